@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace Models {
+
+/// A booster on offer in a round.
+struct BoostModel {
+    static constexpr int Score_Boost_Id = 1;
+    static constexpr int Hint_Boost_Id = 2;
+
+    int id = 0;
+    int cost = 0;     ///< In gold. The server names a new one after each use.
+    std::string name; ///< The server's word for it: "boostScore" or "boostHint".
+};
+
+} // namespace Models
