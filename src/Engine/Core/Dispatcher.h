@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Engine/Core/Lifetime.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// Every handler is run through here. It catches what escapes, and when the outermost handler has returned it runs
+/// what was put off until then and frees what was removed.
+class Dispatcher {
+public:
+    explicit Dispatcher(std::function<void(const std::string&)> onError) : onError_(std::move(onError)) {}
+
+    void run(const std::function<void()>& handler);
+    /// Runs the task after the current handler, and after the tasks posted before it, unless its owner has gone.
+    void post(Lifetime owner, std::function<void()> task);
+    /// Keeps an object that a running handler may still stand in.
+    void retire(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
+    /// Drops the posted tasks and frees the retired objects.
+    void clear();
+
+private:
+    struct Task {
+        Lifetime owner;
+        std::function<void()> run;
+    };
+
+    void attempt(const std::function<void()>& handler);
+    void freeRetired();
+
+    std::function<void(const std::string&)> onError_;
+    std::deque<Task> posted_;
+    std::vector<std::shared_ptr<void>> retired_;
+    bool isDispatching_ = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Core/Geometry.h"
+
+#include <functional>
+
+namespace Engine {
+
+/// One step of a finger on the screen, in content coordinates.
+struct TouchEvent {
+    enum class Phase { Began, Moved, Ended, Cancelled };
+
+    Phase phase = Phase::Began;
+    Point position;
+    Point start;
+
+    [[nodiscard]] Point travel() const { return position - start; }
+    [[nodiscard]] bool isOver() const { return phase == Phase::Ended || phase == Phase::Cancelled; }
+};
+
+/// Returns true to keep the event from what lies behind.
+using TouchHandler = std::function<bool(const TouchEvent&)>;
+
+} // namespace Engine

@@ -1,0 +1,104 @@
+#include "Engine/Input/TouchRouter.h"
+
+#include "Engine/Core/Dispatcher.h"
+#include "Engine/Display/Stage.h"
+
+#include <ranges>
+
+namespace Engine {
+namespace {
+
+using Phase = TouchEvent::Phase;
+using Targets = std::vector<Weak<DisplayObject>>;
+
+/// How far a finger may stray, in content units, and still tap.
+constexpr double tapSlop = 10;
+
+/// Adds the object's targets at a point of its parent. A group counts as hit when one of its children is.
+bool collect(DisplayObject& object, Point pointInParent, Targets& targets) {
+    if (!object.isShown() && !object.isHitTestable())
+        return false;
+    const Point point = object.transform().unmap(pointInParent);
+    if (!object.localBounds().contains(point))
+        return false;
+
+    if (const Group* group = object.asGroup()) {
+        bool isHit = false;
+        for (const auto& child : group->children() | std::views::reverse)
+            isHit |= collect(*child, point, targets);
+        if (!isHit && !object.isHitTestable())
+            return false;
+    }
+    targets.emplace_back(object);
+    return true;
+}
+
+/// The handler is copied, since it may replace itself.
+bool call(TouchHandler handler, const TouchEvent& event) { // NOLINT(performance-unnecessary-value-param)
+    return handler && handler(event);
+}
+
+void offer(const Targets& targets, TouchHandler DisplayObject::*handler, const TouchEvent& event) {
+    for (const auto& target : targets) {
+        if (target && call((*target).*handler, event))
+            return;
+    }
+}
+
+} // namespace
+
+void TouchRouter::press(Point position) {
+    cancel();
+    touch_ = TouchEvent{Phase::Began, position, position};
+    isTap_ = true;
+    step(Phase::Began, position);
+}
+
+void TouchRouter::move(Point position) {
+    step(Phase::Moved, position);
+}
+
+void TouchRouter::release(Point position) {
+    step(Phase::Ended, position);
+}
+
+void TouchRouter::cancel() {
+    if (touch_)
+        step(Phase::Cancelled, touch_->position);
+}
+
+void TouchRouter::setFocus(DisplayObject& object) {
+    focus_ = object;
+}
+
+Targets TouchRouter::targetsAt(Point position) const {
+    Targets targets;
+    collect(stage_.root(), position, targets);
+    return targets;
+}
+
+void TouchRouter::step(Phase phase, Point position) {
+    if (!touch_)
+        return;
+    const bool isInterrupted = stage_.isActivityIndicatorOn() || (focus_ && !focus_->isWithinShownGroups());
+    const TouchEvent event{isInterrupted ? Phase::Cancelled : phase, position, touch_->start};
+    touch_ = event.isOver() ? std::nullopt : std::optional(event);
+    isTap_ = isTap_ && event.travel().length() <= tapSlop;
+
+    dispatcher_.run([&] { deliver(event); });
+    if (event.isOver())
+        releaseFocus();
+}
+
+void TouchRouter::deliver(const TouchEvent& event) {
+    // Found first, so that what the release itself puts on the screen is not tapped by it.
+    const Targets targets = event.phase == Phase::Cancelled ? Targets() : targetsAt(event.position);
+    if (focus_)
+        call(focus_->onTouch, event);
+    else
+        offer(targets, &DisplayObject::onTouch, event);
+    if (event.phase == Phase::Ended && isTap_)
+        offer(targets, &DisplayObject::onTap, event);
+}
+
+} // namespace Engine

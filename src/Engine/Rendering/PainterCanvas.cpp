@@ -1,0 +1,170 @@
+#include "Engine/Rendering/PainterCanvas.h"
+
+#include "Engine/Display/DisplayObject.h"
+#include "Engine/Rendering/Conversions.h"
+#include "Engine/Rendering/RasterCache.h"
+#include "Engine/Rendering/ShapedText.h"
+
+#include <QPainter>
+#include <QtMath>
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+/// A text with more pixels than this is mostly off the screen, and is drawn directly.
+constexpr double largestTextRaster = 4e6;
+constexpr double particleRasterSide = 24;
+
+QPen penOf(Stroke stroke) {
+    if (stroke.width <= 0)
+        return Qt::NoPen;
+    return {toQt(stroke.color), stroke.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
+}
+
+} // namespace
+
+PainterCanvas::PainterCanvas(QPainter& painter, RasterCache& rasters, double scale)
+    : painter_(painter), rasters_(rasters), scale_(scale) {
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+void PainterCanvas::paint(const DrawList& list, const QRect& area) {
+    QRect clip;
+    for (const DrawList::Item& item : list.items()) {
+        if (!item.area.intersects(area))
+            continue;
+        if (const QRect wanted = item.clip & area; wanted != clip) {
+            clip = wanted;
+            useTransform({});
+            painter_.setClipRect(clip);
+        }
+        painter_.setOpacity(item.alpha);
+        toPixels_ = item.toPixels;
+        item.object->paint(*this);
+    }
+    useTransform({});
+    painter_.setOpacity(1);
+    painter_.setClipping(false);
+}
+
+void PainterCanvas::drawPicture(const Picture& picture, const Box& box, double wipe) {
+    if (wipe <= 0 || box.width() <= 0 || box.height() <= 0)
+        return;
+    if (wipe < 1) {
+        useBrush(picture, box);
+        painter_.setPen(Qt::NoPen);
+        const double radius = std::hypot(box.width(), box.height()) / 2;
+        const QRectF circle = toQt(Box::at(box.center(), {}).grown(radius));
+        painter_.save();
+        painter_.setClipRect(toQt(box), Qt::IntersectClip);
+        painter_.drawPie(circle, 90 * 16, qRound(-wipe * 360 * 16));
+        painter_.restore();
+    } else if (isAtRest()) {
+        // The size may come out a pixel more or less from place to place, which keeps neighbours seamless.
+        const QRect target = snapped(toPixels_.map(box));
+        useTransform({});
+        if (!target.isEmpty())
+            painter_.drawImage(target.topLeft(), rasters_.picture(picture, target.size()));
+    } else {
+        useTransform(toPixels_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.drawImage(toQt(box), rasterInMotion(picture, box));
+    }
+}
+
+void PainterCanvas::drawParticle(const Picture& picture, Point center, double side, double degrees, double alpha) {
+    const double opacity = painter_.opacity();
+    const int pixels = qCeil(particleRasterSide * scale_);
+    useTransform(toPixels_ * Transform::placing(center, 1, 1, degrees));
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setOpacity(opacity * alpha);
+    painter_.drawImage(toQt(Box::centered(Size::square(side))), rasters_.picture(picture, {pixels, pixels}));
+    painter_.setOpacity(opacity);
+}
+
+void PainterCanvas::drawShape(const Box& box, double cornerRadius, Color fill, const Picture* picture, Stroke stroke) {
+    if (!picture && fill.alpha <= 0 && stroke.width <= 0)
+        return;
+    const bool isPlain = cornerRadius <= 0 && stroke.width <= 0;
+    if (isPlain && picture) {
+        drawPicture(*picture, box, 1);
+    } else if (isPlain && toPixels_.isUpright()) {
+        useTransform({});
+        painter_.fillRect(snapped(toPixels_.map(box)), toQt(fill));
+    } else {
+        useTransform(toPixels_);
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.setBrush(toQt(fill));
+        if (picture)
+            useBrush(*picture, box);
+        painter_.setPen(penOf(stroke));
+        painter_.drawRoundedRect(toQt(box), cornerRadius, cornerRadius);
+    }
+}
+
+void PainterCanvas::drawLine(Point from, Point to, Stroke stroke) {
+    useTransform(toPixels_);
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setPen(penOf(stroke));
+    painter_.drawLine(toQt(from), toQt(to));
+}
+
+void PainterCanvas::drawText(const ShapedText& text, Color color) {
+    const Box& ink = text.inkBounds();
+    const bool isCopied = isAtRest();
+    const double density = isCopied ? toPixels_.a : densityInMotion();
+    if (ink.width() * ink.height() * density * density > largestTextRaster) {
+        useTransform(toPixels_);
+        text.draw(painter_, color);
+        return;
+    }
+
+    const QImage raster = rasters_.text(text, color, density);
+    if (isCopied) {
+        useTransform({});
+        painter_.drawImage(snapped(toPixels_.map(ink)).topLeft(), raster);
+    } else {
+        useTransform(toPixels_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.drawImage(QRectF({ink.left, ink.top}, QSizeF(raster.size()) / density), raster);
+    }
+}
+
+/// Layouts scale by round numbers, and a transition passes through one only by chance.
+bool PainterCanvas::isAtRest() const {
+    const double twentieths = toPixels_.a / scale_ * 20;
+    return toPixels_.isUpright() && toPixels_.a == toPixels_.d && twentieths > 0.5 &&
+           std::abs(twentieths - std::round(twentieths)) < 1e-6;
+}
+
+/// A few steps only, so that a transition reuses one raster and still is never stretched far.
+double PainterCanvas::densityInMotion() const {
+    const double zoom = std::hypot(toPixels_.a, toPixels_.b) / scale_;
+    return scale_ * (zoom > 2.4 ? 3 : zoom > 1.25 ? 2 : zoom > 0.5 ? 1 : 0.5);
+}
+
+QImage PainterCanvas::rasterInMotion(const Picture& picture, const Box& box) {
+    const Size size = box.size() * densityInMotion();
+    return rasters_.picture(picture, {std::max(qRound(size.width), 1), std::max(qRound(size.height), 1)});
+}
+
+void PainterCanvas::useTransform(const Transform& transform) {
+    if (transform == painterTransform_)
+        return;
+    painterTransform_ = transform;
+    painter_.setTransform(toQt(transform));
+}
+
+void PainterCanvas::useBrush(const Picture& picture, const Box& box) {
+    useTransform(toPixels_);
+    painter_.setRenderHint(QPainter::Antialiasing);
+    const QImage raster = rasterInMotion(picture, box);
+    QBrush brush = raster.isNull() ? QBrush() : QBrush(raster);
+    if (!raster.isNull())
+        brush.setTransform({box.width() / raster.width(), 0, 0, box.height() / raster.height(), box.left, box.top});
+    painter_.setBrush(brush);
+}
+
+} // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Display/Canvas.h"
+#include "Engine/Rendering/DrawList.h"
+
+class QImage;
+class QPainter;
+
+namespace Engine {
+
+class RasterCache;
+
+/// Paints draw lists with a QPainter. What stands upright at a steady scale is copied pixel for pixel; only what is
+/// turning, growing or shrinking is resampled.
+class PainterCanvas final : public Canvas {
+public:
+    /// `scale` is the screen's pixels per content unit.
+    PainterCanvas(QPainter& painter, RasterCache& rasters, double scale);
+
+    /// Paints the items that reach into the area, and nothing outside it.
+    void paint(const DrawList& list, const QRect& area);
+
+    void drawPicture(const Picture& picture, const Box& box, double wipe) override;
+    void drawParticle(const Picture& picture, Point center, double side, double degrees, double alpha) override;
+    void drawShape(const Box& box, double cornerRadius, Color fill, const Picture* picture, Stroke stroke) override;
+    void drawLine(Point from, Point to, Stroke stroke) override;
+    void drawText(const ShapedText& text, Color color) override;
+
+private:
+    [[nodiscard]] bool isAtRest() const;
+    [[nodiscard]] double densityInMotion() const;
+    [[nodiscard]] QImage rasterInMotion(const Picture& picture, const Box& box);
+    void useTransform(const Transform& transform);
+    void useBrush(const Picture& picture, const Box& box);
+
+    QPainter& painter_;
+    RasterCache& rasters_;
+    double scale_;
+    Transform toPixels_;
+    Transform painterTransform_;
+};
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#include "Engine/Rendering/RasterCache.h"
+
+#include "Engine/Rendering/AssetIndex.h"
+#include "Engine/Rendering/Conversions.h"
+#include "Engine/Rendering/ShapedText.h"
+
+#include <QPainter>
+#include <QtMath>
+
+namespace Engine {
+namespace {
+
+/// Enough for a scene, an overlay and the scene that the player will go back to.
+constexpr qsizetype budgetInScreens = 8;
+
+QRect partShown(const Picture& picture, QSize whole, QSize target) {
+    const QRect frame = snapped(Transform::placing({}, whole.width(), whole.height(), 0).map(picture.frame));
+    if (picture.fit == Picture::Fit::Stretch)
+        return frame;
+    QRect cut({}, target.scaled(frame.size(), Qt::KeepAspectRatio));
+    cut.moveCenter(frame.center());
+    return cut & frame;
+}
+
+} // namespace
+
+void RasterCache::reset(QSize screen, double scale) {
+    images_.clear();
+    images_.setMaxCost(budgetInScreens * 4 * screen.width() * screen.height());
+    scale_ = scale;
+}
+
+QImage RasterCache::picture(const Picture& picture, QSize size) {
+    const Key key{picture.path, picture.frame, picture.fit, size};
+    if (const QImage* known = images_.object(key))
+        return *known;
+
+    const QString file = assets_.imageFile(picture.path, scale_);
+    QImage image = file.isEmpty() ? QImage() : QImage(file);
+    if (image.isNull())
+        return remember(key, image);
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (const QRect part = partShown(picture, image.size(), size); part != image.rect())
+        image = image.copy(part);
+    return remember(key, image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+QImage RasterCache::text(const ShapedText& text, Color color, double pixelsPerUnit) {
+    const Box& ink = text.inkBounds();
+    const QSize size(qCeil(ink.width() * pixelsPerUnit), qCeil(ink.height() * pixelsPerUnit));
+    const Key key{.frame = {pixelsPerUnit}, .size = size, .text = text.serial(), .color = toQt(color).rgba()};
+    if (const QImage* known = images_.object(key))
+        return *known;
+
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixelsPerUnit, pixelsPerUnit);
+    painter.translate(-ink.left, -ink.top);
+    text.draw(painter, color);
+    painter.end();
+    return remember(key, image);
+}
+
+QImage RasterCache::remember(const Key& key, const QImage& image) {
+    images_.insert(key, new QImage(image), image.sizeInBytes() + 1);
+    return image;
+}
+
+} // namespace Engine

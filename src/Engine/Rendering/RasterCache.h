@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Engine/Display/Canvas.h"
+
+#include <QCache>
+#include <QImage>
+
+namespace Engine {
+
+class AssetIndex;
+
+/// Pictures and texts at the very pixel size at which they are shown, so that drawing one is a plain copy. The least
+/// recently drawn give way when the budget is spent.
+class RasterCache {
+public:
+    explicit RasterCache(AssetIndex& assets) : assets_(assets) {}
+
+    /// Starts afresh for a screen of this size and this many pixels per content unit.
+    void reset(QSize screen, double scale);
+    /// Null if the file cannot be read.
+    QImage picture(const Picture& picture, QSize size);
+    /// Covers the text's ink bounds from their top left corner.
+    QImage text(const ShapedText& text, Color color, double pixelsPerUnit);
+
+private:
+    struct Key {
+        std::string path;
+        Box frame;
+        Picture::Fit fit{};
+        QSize size;
+        quint64 text = 0;
+        QRgb color = 0;
+
+        bool operator==(const Key&) const = default;
+        friend std::size_t qHash(const Key& key, std::size_t seed) {
+            return qHashMulti(seed, std::hash<std::string>()(key.path), key.frame.left, key.frame.top, key.size.width(),
+                              key.size.height(), key.text, key.color);
+        }
+    };
+
+    QImage remember(const Key& key, const QImage& image);
+
+    AssetIndex& assets_;
+    QCache<Key, QImage> images_;
+    double scale_ = 1;
+};
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#include "Engine/Rendering/Renderer.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Display/Stage.h"
+#include "Engine/Rendering/Conversions.h"
+#include "Engine/Rendering/PainterCanvas.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+void Renderer::setScreenSize(PixelSize size) {
+    const QSize wanted(std::max(size.width, 1), std::max(size.height, 1));
+    if (wanted == screenSize_)
+        return;
+    screenSize_ = wanted;
+
+    const Size content = runtime_.contentSize();
+    const double scale = std::min(wanted.width() / content.width, wanted.height() / content.height);
+    const Point corner{std::floor((wanted.width() - content.width * scale) / 2),
+                       std::floor((wanted.height() - content.height * scale) / 2)};
+    contentToPixels_ = Transform::placing(corner, scale, scale, 0);
+    rasters_.reset(wanted, scale);
+    invalidate();
+}
+
+QRegion Renderer::update() {
+    if (!isStale_)
+        return {};
+    isStale_ = false;
+
+    DrawList list(runtime_.stage().root(), contentToPixels_, contentArea());
+    QRegion damage = list.damageSince(shown_);
+    shown_ = std::move(list);
+    if (screen_.size() != screenSize_) {
+        screen_ = QImage(screenSize_, QImage::Format_RGB32);
+        damage = screen_.rect();
+    }
+    if (!damage.isEmpty())
+        paint(screen_, shown_, damage);
+    return damage;
+}
+
+bool Renderer::capture(const DisplayObject& object, const std::string& file) {
+    const Transform parentToPixels =
+        object.parent() ? contentToPixels_ * object.parent()->contentTransform() : contentToPixels_;
+    const QRect area = snapped(contentToPixels_.map(object.contentBounds())) & contentArea();
+    if (area.isEmpty())
+        return false;
+    QImage image(screenSize_, QImage::Format_RGB32);
+    paint(image, DrawList(object, parentToPixels, area), area);
+    return image.copy(area).save(QString::fromStdString(file));
+}
+
+QRect Renderer::contentArea() const {
+    return snapped(contentToPixels_.map(Box::at({}, runtime_.contentSize())));
+}
+
+void Renderer::paint(QImage& target, const DrawList& list, const QRegion& region) {
+    QPainter painter(&target);
+    PainterCanvas canvas(painter, rasters_, contentToPixels_.a);
+    for (const QRect& patch : region) {
+        painter.fillRect(patch, toQt(runtime_.display().background));
+        canvas.paint(list, patch);
+    }
+}
+
+} // namespace Engine

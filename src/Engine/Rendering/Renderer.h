@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Engine/Rendering/AssetIndex.h"
+#include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/RasterCache.h"
+#include "Engine/Rendering/Typesetter.h"
+
+#include <QImage>
+#include <QRegion>
+
+namespace Engine {
+
+/// Keeps a picture of the screen in step with the display tree, repainting only what has changed.
+class Renderer {
+public:
+    explicit Renderer(Runtime& runtime)
+        : runtime_(runtime), assets_(runtime), typesetter_(assets_), rasters_(assets_) {}
+
+    /// In device pixels. The content area is scaled to fit and centred.
+    void setScreenSize(PixelSize size);
+    [[nodiscard]] const Transform& contentToPixels() const { return contentToPixels_; }
+
+    /// Brings the screen up to date and returns the pixels that it repainted: none, when nothing visible changed.
+    QRegion update();
+    [[nodiscard]] const QImage& screen() const { return screen_; }
+    bool capture(const DisplayObject& object, const std::string& file);
+
+    // For display objects.
+    void invalidate() { isStale_ = true; }
+    std::uint64_t nextRevision() { return ++revision_; }
+    void expectAsset(const std::string& path) { assets_.expect(path); }
+    Typesetter& typesetter() { return typesetter_; }
+
+private:
+    [[nodiscard]] QRect contentArea() const;
+    void paint(QImage& target, const DrawList& list, const QRegion& region);
+
+    Runtime& runtime_;
+    AssetIndex assets_;
+    Typesetter typesetter_;
+    RasterCache rasters_;
+    QSize screenSize_;
+    QImage screen_;
+    Transform contentToPixels_;
+    DrawList shown_;
+    std::uint64_t revision_ = 0;
+    bool isStale_ = true;
+};
+
+} // namespace Engine

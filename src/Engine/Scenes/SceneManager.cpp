@@ -1,0 +1,107 @@
+#include "Engine/Scenes/SceneManager.h"
+
+#include "Engine/Core/Dispatcher.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Display/Shapes.h"
+#include "Engine/Display/Stage.h"
+#include "Engine/Input/TouchRouter.h"
+#include "Engine/Scenes/Scene.h"
+#include "Engine/Services/Keyboard.h"
+
+namespace Engine {
+
+void SceneManager::hideOverlay() {
+    scope_.post([this] { closeOverlay(); });
+}
+
+std::string_view SceneManager::currentSceneName() const {
+    return current_ ? current_->name() : "";
+}
+
+std::string_view SceneManager::currentOverlayName() const {
+    return overlay_ ? overlay_->name() : "";
+}
+
+void SceneManager::postScene(std::string_view name, std::any route) {
+    scope_.post([this, name, route = std::move(route)] { changeScene(name, route); });
+}
+
+void SceneManager::postOverlay(std::string_view name, std::any route, OverlayOptions options) {
+    scope_.post([this, name, route = std::move(route), options] { openOverlay(name, route, options); });
+}
+
+void SceneManager::changeScene(std::string_view name, const std::any& route) {
+    const bool isFirstVisit = !scenes_[name];
+    if (isFirstVisit) {
+        scenes_[name] = runtime_.stage().scenes().adopt(make(name));
+        scenes_[name]->setVisible(false);
+    }
+    runtime_.touches().cancel();
+    closeOverlay();
+    if (current_)
+        hide(*current_);
+
+    current_ = scenes_[name];
+    Scene& scene = *current_;
+    scene.route_ = route;
+    if (isFirstVisit)
+        run([&] { scene.create(); });
+    run([&] { scene.show(Scene::Phase::Will); });
+    scene.setVisible(true);
+    run([&] { scene.show(Scene::Phase::Did); });
+}
+
+void SceneManager::openOverlay(std::string_view name, const std::any& route, OverlayOptions options) {
+    std::unique_ptr<Scene> made = make(name);
+    closeOverlay();
+    runtime_.services().keyboard.dismiss();
+
+    Group& layer = runtime_.stage().overlays();
+    if (options.isModal)
+        layer.add<Rect>({.size = runtime_.contentSize(), .at = runtime_.contentSize().center()}).swallowTouches();
+    Scene& overlay = layer.adopt(std::move(made));
+    overlay_ = overlay;
+    overlay.route_ = route;
+    run([&] { overlay.create(); });
+    run([&] { overlay.show(Scene::Phase::Will); });
+
+    const auto arrive = [&overlay] { overlay.show(Scene::Phase::Did); };
+    if (options.fade == Duration::zero()) {
+        run(arrive);
+    } else {
+        overlay.setAlpha(0);
+        overlay.animate({.time = options.fade, .alpha = 1, .onComplete = arrive});
+    }
+}
+
+void SceneManager::closeOverlay() {
+    if (!overlay_)
+        return;
+    Scene& overlay = *overlay_;
+    hide(overlay);
+    run([&] { overlay.destroy(); });
+    runtime_.stage().overlays().removeChildren();
+}
+
+void SceneManager::hide(Scene& scene) {
+    runtime_.services().keyboard.dismiss();
+    run([&] { scene.hide(Scene::Phase::Will); });
+    scene.visit.clear();
+    scene.setVisible(false);
+    run([&] { scene.hide(Scene::Phase::Did); });
+}
+
+std::unique_ptr<Scene> SceneManager::make(std::string_view name) const {
+    const auto factory = factories_.find(name);
+    require(factory != factories_.end(), "A scene must be defined before it is opened.");
+    std::unique_ptr<Scene> scene = factory->second();
+    scene->name_ = name;
+    return scene;
+}
+
+/// A phase that fails is reported, and the change still goes through: half a change would leave no scene at all.
+void SceneManager::run(const std::function<void()>& handler) {
+    runtime_.dispatcher().run(handler);
+}
+
+} // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Engine/Core/Scope.h"
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+
+namespace Engine {
+
+class Scene;
+
+struct OverlayOptions {
+    bool isModal = false; ///< Touches do not reach the scene below.
+    Duration fade{};
+};
+
+/// Shows one scene at a time, and one overlay over it. Both are asked for by a route: a struct of parameters with a
+/// static `name`. Every change waits until the handler that asked for it has returned, and they happen in order.
+class SceneManager {
+public:
+    using Factory = std::function<std::unique_ptr<Scene>()>;
+
+    explicit SceneManager(Runtime& runtime) : runtime_(runtime), scope_(runtime) {}
+
+    void define(std::string_view name, Factory factory) { factories_[name] = std::move(factory); }
+
+    /// Hides the overlay too. Going to the current scene hides it and shows it anew.
+    template <class Route>
+    void gotoScene(Route route) {
+        postScene(Route::name, std::move(route));
+    }
+    /// Replaces the overlay that is showing.
+    template <class Route>
+    void showOverlay(Route route, OverlayOptions options = {}) {
+        postOverlay(Route::name, std::move(route), options);
+    }
+    void hideOverlay();
+
+    /// Empty when there is none.
+    [[nodiscard]] std::string_view currentSceneName() const;
+    [[nodiscard]] std::string_view currentOverlayName() const;
+    template <class Route>
+    [[nodiscard]] bool isCurrent() const {
+        return currentSceneName() == Route::name || currentOverlayName() == Route::name;
+    }
+
+private:
+    void postScene(std::string_view name, std::any route);
+    void postOverlay(std::string_view name, std::any route, OverlayOptions options);
+    void changeScene(std::string_view name, const std::any& route);
+    void openOverlay(std::string_view name, const std::any& route, OverlayOptions options);
+    void closeOverlay();
+    void hide(Scene& scene);
+    [[nodiscard]] std::unique_ptr<Scene> make(std::string_view name) const;
+    void run(const std::function<void()>& handler);
+
+    Runtime& runtime_;
+    Scope scope_;
+    std::map<std::string_view, Factory> factories_;
+    std::map<std::string_view, Weak<Scene>> scenes_;
+    Weak<Scene> current_;
+    Weak<Scene> overlay_;
+};
+
+} // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+enum class Platform { Android, iOS, Other };
+
+struct SystemInfo {
+    Platform platform = Platform::Other;
+    std::string deviceId;
+    std::string model;
+    std::string name;
+    std::string platformVersion;
+    std::string appVersion;
+    int androidApiLevel = 0;
+    std::vector<std::string> grantedPermissions;
+};
+
+/// The device that the game runs on.
+class System {
+public:
+    virtual ~System() = default;
+    [[nodiscard]] virtual const SystemInfo& info() const = 0;
+    virtual void vibrate() = 0;
+    virtual void hideStatusBar() = 0;
+};
+
+} // namespace Engine
