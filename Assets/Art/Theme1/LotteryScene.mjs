@@ -1,0 +1,43 @@
+// The lottery cards and their scene.
+import { backdropImage, halo, skyline, twinkles } from '../shared/backdrops.mjs';
+import { barImage, frieze, screen, wellImage } from '../shared/frames.mjs';
+import { keyImage, seal, signKeyImage } from '../shared/keys.mjs';
+import { amber, gold, indigo, lapis, night, red, turquoise, white } from '../shared/palette.mjs';
+import { at, beads, centred, circle, down, face, faded, image, line, path, rect } from '../shared/svg.mjs';
+import { icon, lettering, star } from '../shared/symbols.mjs';
+
+const cardPattern = [
+    rect(-148, -51.5, 296, 103, { rx: 13, ...beads(faded(gold.lip, 0.5), 1.3, 4) }),
+    at(98, -3, [star(46, { fill: faded(white, 0.28) }), star(36, { fill: faded(white, 0.25) })]),
+];
+
+/** The ring's image reaches the card's edge, so it keeps a margin of its own. */
+const ring = (...drawing) => centred(105, 105, drawing);
+
+/** A prize stands at the right of its image, clear of the card's title. */
+const prize = (width, height, size, drawing) => image(width, height, at(width - size / 2, height / 2, drawing));
+
+const telephone = [
+    rect(-17.5, -32.5, 35, 65, { rx: 6.5, ...line(night.black, 2.6), fill: down(lapis.top, turquoise.bottom) }),
+    path('M-4 -28.5h8', line(night.black, 2.2)),
+    path('M-5 28h10', line(white, 1.2)),
+    seal(12, red),
+];
+
+export default {
+    'background.png': backdropImage(halo(360, gold.bottom), twinkles(), skyline(570)),
+    'header.png': barImage(60, frieze(screen.width, 53), at(screen.width / 2, 26, lettering('قرعه‌کشی', 24, face(gold), night.black))),
+    'footer.png': barImage(76, frieze(screen.width, 0)),
+    'frame.png': wellImage(240, 52, 16),
+    'backButton.png': signKeyImage(44, 40, amber, 'back'),
+    'helpButton.png': keyImage(44, 40, lapis, at(0, 1.5, lettering('؟', 27, white, lapis.lip))),
+
+    'rowBackground.png': keyImage(308, 120, gold, cardPattern, { radius: 18 }),
+    // The cards use "Fill" as the ring's track, and sweep "Base" over it.
+    'progressFillImage.png': ring(circle(0, 0, 41, { fill: gold.lip }), circle(0, 0, 36, { ...line(night.black, 7), fill: face(indigo) })),
+    'progressBaseImage.png': ring(circle(0, 0, 36, line(face(turquoise), 5.5))),
+    'rewardIcon1.png': centred(39, 68, telephone),
+    'rewardIcon2.png': prize(94, 67, 68, icon('laptop', 68)),
+    'rewardIcon3.png': prize(82, 68, 68, icon('wrapped-gift', 68)),
+    'rewardIcon4.png': prize(78, 38, 62, at(0, -11, icon('automobile', 60))),
+};

@@ -1,0 +1,33 @@
+// The profile, and the avatar wherever it is shown.
+import { backdropImage, halo, skyline } from '../shared/backdrops.mjs';
+import { darkRow, ribbonImage, rowImage, wellImage } from '../shared/frames.mjs';
+import { framedKeyImage, key, seal } from '../shared/keys.mjs';
+import { owl } from '../shared/owl.mjs';
+import { amber, gold, lapis, red, turquoise, white } from '../shared/palette.mjs';
+import { at, centred, faded } from '../shared/svg.mjs';
+import { icon, iconImage, lettering, sign, sparkle, star } from '../shared/symbols.mjs';
+
+/** A word on little tiles, read from the right. */
+function tiles(word, side, tone) {
+    const tile = (letter) => key(side - 0.8, side + 2, tone, lettering(letter, side * 0.62, white, tone.lip));
+    return [...word].map((letter, index) => at(((word.length - 1) / 2 - index) * side, 0, tile(letter)));
+}
+
+export default {
+    'background.png': backdropImage(halo(430, lapis.top), skyline(625)),
+    'title.png': ribbonImage('پروفایل', red),
+    'avatarFrame.png': framedKeyImage(108, star(43, { fill: faded(white, 0.2) }), turquoise),
+    'avatar_01.png': centred(104, 104, owl(104)),
+    'ShareButton.png': centred(85, 50, key(82, 47, turquoise, sign('share', 23, turquoise))),
+
+    'BackFrame.png': wellImage(164, 36, 12),
+    'RankIcon.png': iconImage('trophy', 26),
+    'LevelIcon.png': centred(26, 26, seal(13, lapis, sparkle(6, white))),
+    'MoodIcon.png': iconImage('smiling-face-with-smiling-eyes', 26),
+
+    'VerticalItemBack.png': rowImage(132, 96, 12, darkRow, faded(gold.bottom, 0.55)),
+    'TotalGames.png': centred(36, 30.75, icon('video-game', 36)),
+    'TotalWords.png': iconImage('books', 27.2, 28),
+    'LongestWord.png': centred(58, 23, tiles('کلمه', 14.5, amber)),
+    'FavoriteWord.png': iconImage('red-heart', 27.2, 28),
+};
