@@ -72,7 +72,8 @@ const outputs = [
     ...(await collectOutputs(options.art, options.quality)),
 ];
 const fontHash = createHash('sha256').update(font);
-const hashOf = ({ content, pixels }) => fontHash.copy().update(JSON.stringify({ pixels })).update(content).digest('hex');
+const hashOf = ({ content, pixels }) =>
+    fontHash.copy().update(JSON.stringify({ pixels })).update(content).digest('hex');
 const wanted = Object.fromEntries(outputs.map((output) => [output.name, hashOf(output)]));
 const made = await readManifest();
 

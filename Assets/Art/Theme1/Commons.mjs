@@ -28,7 +28,11 @@ export default {
     'background.png': backdropImage(),
     'tabbarBackground.png': backdropImage(),
     'header.png': barImage(50, edging(48.4)),
-    'tabBarBack.png': barImage(56, rect(0, 0, screen.width, 56, { fill: face(gold) }), rect(0, 0, screen.width, 1.2, { fill: cream })),
+    'tabBarBack.png': barImage(
+        56,
+        rect(0, 0, screen.width, 56, { fill: face(gold) }),
+        rect(0, 0, screen.width, 1.2, { fill: cream }),
+    ),
     'tabBarSelL.png': selectedTab(0),
     'tabBarSelM.png': selectedTab(1),
     'tabBarSelR.png': selectedTab(2),

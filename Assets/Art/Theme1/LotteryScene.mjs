@@ -3,8 +3,8 @@ import { backdropImage, halo, skyline, twinkles } from '../shared/backdrops.mjs'
 import { barImage, frieze, screen, wellImage } from '../shared/frames.mjs';
 import { keyImage, seal, signKeyImage } from '../shared/keys.mjs';
 import { amber, gold, indigo, lapis, night, red, turquoise, white } from '../shared/palette.mjs';
-import { at, beads, centred, circle, down, face, faded, image, line, path, rect } from '../shared/svg.mjs';
-import { icon, lettering, star } from '../shared/symbols.mjs';
+import { at, beads, centred, circle, down, face, faded, image, line, mirrored, path, rect } from '../shared/svg.mjs';
+import { icon, lettering, sparkle, star } from '../shared/symbols.mjs';
 
 const cardPattern = [
     rect(-148, -51.5, 296, 103, { rx: 13, ...beads(faded(gold.lip, 0.5), 1.3, 4) }),
@@ -24,9 +24,26 @@ const telephone = [
     seal(12, red),
 ];
 
+const present = [
+    rect(-23, -6, 46, 36, { rx: 4, fill: face(lapis) }),
+    rect(-23, -6, 46, 6, { fill: lapis.lip }),
+    rect(-27, -16, 54, 13, { rx: 3.5, fill: face(lapis) }),
+    rect(-5, -16, 10, 46, { fill: face(red) }),
+    mirrored(
+        0,
+        path('M0 -18C-6 -32 -19 -31 -18 -23Q-16 -17 0 -18Z', line(red.bottom, 4)),
+        at(-14, 14, sparkle(5, gold.top)),
+    ),
+    circle(0, -18, 4.5, { fill: face(red) }),
+];
+
 export default {
     'background.png': backdropImage(halo(360, gold.bottom), twinkles(), skyline(570)),
-    'header.png': barImage(60, frieze(screen.width, 53), at(screen.width / 2, 26, lettering('قرعه‌کشی', 24, face(gold), night.black))),
+    'header.png': barImage(
+        60,
+        frieze(screen.width, 53),
+        at(screen.width / 2, 26, lettering('قرعه‌کشی', 24, face(gold), night.black)),
+    ),
     'footer.png': barImage(76, frieze(screen.width, 0)),
     'frame.png': wellImage(240, 52, 16),
     'backButton.png': signKeyImage(44, 40, amber, 'back'),
@@ -34,10 +51,13 @@ export default {
 
     'rowBackground.png': keyImage(308, 120, gold, cardPattern, { radius: 18 }),
     // The cards use "Fill" as the ring's track, and sweep "Base" over it.
-    'progressFillImage.png': ring(circle(0, 0, 41, { fill: gold.lip }), circle(0, 0, 36, { ...line(night.black, 7), fill: face(indigo) })),
+    'progressFillImage.png': ring(
+        circle(0, 0, 41, { fill: gold.lip }),
+        circle(0, 0, 36, { ...line(night.black, 7), fill: face(indigo) }),
+    ),
     'progressBaseImage.png': ring(circle(0, 0, 36, line(face(turquoise), 5.5))),
     'rewardIcon1.png': centred(39, 68, telephone),
     'rewardIcon2.png': prize(94, 67, 68, icon('laptop', 68)),
-    'rewardIcon3.png': prize(82, 68, 68, icon('wrapped-gift', 68)),
+    'rewardIcon3.png': prize(82, 68, 68, present),
     'rewardIcon4.png': prize(78, 38, 62, at(0, -11, icon('automobile', 60))),
 };

@@ -3,11 +3,15 @@ import { cream, gold, red, turquoise, white } from '../shared/palette.mjs';
 import { centred, circle, face, faded, glow } from '../shared/svg.mjs';
 import { sparkle, star } from '../shared/symbols.mjs';
 
-const particle = (color, shape) => centred(48, 48, circle(0, 0, 24, { fill: glow(faded(color, 0.5), faded(color, 0)) }), shape);
+const particle = (color, shape) =>
+    centred(48, 48, circle(0, 0, 24, { fill: glow(faded(color, 0.5), faded(color, 0)) }), shape);
 
 export default {
     '1.png': particle(gold.top, [star(14, { fill: face(gold) }), sparkle(7, white)]),
-    '2.png': particle(turquoise.top, [star(13, { fill: face(turquoise) }, { waist: 0.55 }), circle(0, 0, 3.5, { fill: white })]),
+    '2.png': particle(turquoise.top, [
+        star(13, { fill: face(turquoise) }, { waist: 0.55 }),
+        circle(0, 0, 3.5, { fill: white }),
+    ]),
     '3.png': particle(gold.top, sparkle(21, cream)),
     '4.png': particle(red.top, [sparkle(18, red.top), sparkle(8, white)]),
 };

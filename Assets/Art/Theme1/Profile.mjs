@@ -5,7 +5,7 @@ import { framedKeyImage, key, seal } from '../shared/keys.mjs';
 import { owl } from '../shared/owl.mjs';
 import { amber, gold, lapis, red, turquoise, white } from '../shared/palette.mjs';
 import { at, centred, faded } from '../shared/svg.mjs';
-import { icon, iconImage, lettering, sign, sparkle, star } from '../shared/symbols.mjs';
+import { iconImage, lettering, sign, sparkle, star } from '../shared/symbols.mjs';
 
 /** A word on little tiles, read from the right. */
 function tiles(word, side, tone) {
@@ -26,7 +26,7 @@ export default {
     'MoodIcon.png': iconImage('smiling-face-with-smiling-eyes', 26),
 
     'VerticalItemBack.png': rowImage(132, 96, 12, darkRow, faded(gold.bottom, 0.55)),
-    'TotalGames.png': centred(36, 30.75, icon('video-game', 36)),
+    'TotalGames.png': iconImage('bullseye', 36, 30.75),
     'TotalWords.png': iconImage('books', 27.2, 28),
     'LongestWord.png': centred(58, 23, tiles('کلمه', 14.5, amber)),
     'FavoriteWord.png': iconImage('red-heart', 27.2, 28),

@@ -28,8 +28,14 @@ function medalImage(digit, tone) {
 
 export default {
     'resultRankingBackground.png': tallArchImage(),
-    ...Object.fromEntries(places.map(([place, tone], index) => [`title${index + 1}.png`, ribbonImage(`نفر ${place}`, tone)])),
-    'resultRankingContentBackground.png': image(268, 210, rect(6, 13, 256, 184, { rx: 11, ...line(faded(gold.bottom, 0.35), 0.8), fill: faded(slate.top, 0.16) })),
+    ...Object.fromEntries(
+        places.map(([place, tone], index) => [`title${index + 1}.png`, ribbonImage(`نفر ${place}`, tone)]),
+    ),
+    'resultRankingContentBackground.png': image(
+        268,
+        210,
+        rect(6, 13, 256, 184, { rx: 11, ...line(faded(gold.bottom, 0.35), 0.8), fill: faded(slate.top, 0.16) }),
+    ),
     // Shown both in the wide rank table and in the narrow word lists.
     'rowBackground.png': rowImage(190, 34, 6, darkRow),
     'goldMedal.png': medalImage('۱', gold),

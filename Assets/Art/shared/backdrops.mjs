@@ -26,12 +26,25 @@ export function halo(y, color = turquoise.top) {
 }
 
 export function twinkles() {
-    const places = [[34, 96, 3], [318, 140, 4], [58, 300, 4.5], [306, 330, 3], [30, 392, 2.5], [326, 410, 4.5], [112, 352, 2], [262, 290, 2.2], [232, 84, 2.5]];
+    const places = [
+        [34, 96, 3],
+        [318, 140, 4],
+        [58, 300, 4.5],
+        [306, 330, 3],
+        [30, 392, 2.5],
+        [326, 410, 4.5],
+        [112, 352, 2],
+        [262, 290, 2.2],
+        [232, 84, 2.5],
+    ];
     return places.map(([x, y, radius]) => at(x, y, sparkle(radius, faded(gold.top, 0.6))));
 }
 
 const opening = (x, y, half, tall, fill) =>
-    path(`M${x - half} ${y}v${-tall}q0 ${-half} ${half} ${-half * 1.6}q${half} ${half * 0.6} ${half} ${half * 1.6}v${tall}Z`, { fill });
+    path(
+        `M${x - half} ${y}v${-tall}q0 ${-half} ${half} ${-half * 1.6}q${half} ${half * 0.6} ${half} ${half * 1.6}v${tall}Z`,
+        { fill },
+    );
 
 /** An onion dome on its drum, standing on the origin. */
 const dome = (fill) => [
@@ -40,11 +53,12 @@ const dome = (fill) => [
     circle(0, -78, 2.4, { fill }),
 ];
 
-const minaret = (fill) => path('M-7 60L-5 -84L-9 -90V-95H-4V-108Q-7 -114 0 -124Q7 -114 4 -108V-95H9V-90L5 -84L7 60Z', { fill });
+const minaret = (fill) =>
+    path('M-7 60L-5 -84L-9 -90V-95H-4V-108Q-7 -114 0 -124Q7 -114 4 -108V-95H9V-90L5 -84L7 60Z', { fill });
 
 /** A town of domes and minarets, whose walls begin at y. */
 export function skyline(y) {
-    const [far, near, lamp] = ['#1b2540', '#121628', faded(gold.bottom, 0.5)];
+    const [far, near, lamp] = ['#1d3050', '#121628', faded(gold.bottom, 0.5)];
     const half = [
         at(62, -6, dome(far), 0.62),
         at(104, -10, minaret(far), 0.72),

@@ -51,7 +51,7 @@ export function ribbonImage(text, tone) {
         rect(-86, -22, 172, 38, { rx: 6, ...line(face(gold), 1.8), fill: face(tone) }),
         rect(-82.5, -18.5, 165, 31, { rx: 3.5, ...line(faded(white, 0.25), 0.7) }),
         mirrored(0, at(73, -3, sparkle(5, gold.top))),
-        at(0, -3, lettering(text, 21, cream, tone.lip)),
+        at(0, -3, lettering(text, text.length > 14 ? 18 : 21, cream, tone.lip)),
     );
 }
 

@@ -24,9 +24,18 @@ const cap = [
 export function owl(size) {
     const drawing = [
         mirrored(0, path('M14 -35Q28 -37 37 -46Q41 -30 33 -18Z', { fill: darkFeathers })),
-        path('M0 -38C26 -38 38 -26 38 -4C38 30 26 45 0 45C-26 45 -38 30 -38 -4C-38 -26 -26 -38 0 -38Z', { fill: feathers }),
+        path('M0 -38C26 -38 38 -26 38 -4C38 30 26 45 0 45C-26 45 -38 30 -38 -4C-38 -26 -26 -38 0 -38Z', {
+            fill: feathers,
+        }),
         ellipse(0, 24, 22, 20, { fill: face(ivory) }),
-        [[-10, 19], [0, 20], [10, 19], [-5, 27], [5, 27], [0, 34]].map(([x, y]) => feather(x, y)),
+        [
+            [-10, 19],
+            [0, 20],
+            [10, 19],
+            [-5, 27],
+            [5, 27],
+            [0, 34],
+        ].map(([x, y]) => feather(x, y)),
         mirrored(
             0,
             path('M36 -2C48 10 44 30 30 39C24 28 24 10 36 -2Z', { fill: darkFeathers }),

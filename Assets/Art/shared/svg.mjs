@@ -16,7 +16,11 @@ export const glow = (...colors) => gradient('glow', colors);
 export const face = (tone) => down(tone.top, tone.bottom);
 
 /** A "#rrggbb" colour at an opacity from 0 to 1. */
-export const faded = (color, opacity) => color + Math.round(opacity * 255).toString(16).padStart(2, '0');
+export const faded = (color, opacity) =>
+    color +
+    Math.round(opacity * 255)
+        .toString(16)
+        .padStart(2, '0');
 
 /** Attributes are given in camel case: `strokeWidth` is written as `stroke-width`. */
 export function element(name, attributes, ...children) {
@@ -57,9 +61,13 @@ export const times = (count, draw) => Array.from({ length: count }, (_, index) =
 
 function defineGradient([, kind, list]) {
     const colors = list.slice(1).split('-');
-    const stops = colors.map((color, i) => element('stop', { offset: i / (colors.length - 1), stopColor: `#${color}` }));
+    const stops = colors.map((color, i) =>
+        element('stop', { offset: i / (colors.length - 1), stopColor: `#${color}` }),
+    );
     const id = kind + list;
-    return kind === 'down' ? element('linearGradient', { id, x2: 0, y2: 1 }, stops) : element('radialGradient', { id }, stops);
+    return kind === 'down'
+        ? element('linearGradient', { id, x2: 0, y2: 1 }, stops)
+        : element('radialGradient', { id }, stops);
 }
 
 /** Declares an image by the size, in content units, at which it is shown. */

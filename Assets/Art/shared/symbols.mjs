@@ -58,26 +58,29 @@ export function star(radius, style, { points = 8, waist = 0.765 } = {}) {
 export const sparkle = (radius, fill) => star(radius, { fill }, { points: 4, waist: 0.32 });
 
 /** A head and shoulders, 20 units high. */
-export const person = (fill) => group({ fill }, circle(0, -5, 4.8), path('M-8.5 8a8.5 7 0 0 1 17 0q0 2 -2 2h-13q-2 0 -2 -2'));
+export const person = (fill) =>
+    group({ fill }, circle(0, -5, 4.8), path('M-8.5 8a8.5 7 0 0 1 17 0q0 2 -2 2h-13q-2 0 -2 -2'));
 
 /** Two people, one behind the other. */
 export const people = (front, behind) => [at(6, -1.5, person(behind), 0.85), at(-3.5, 0, person(front))];
 
 /** The game's coin, struck with the star. */
 export function coin(size) {
+    const rays = { waist: 0.55 };
     const drawing = [
         circle(0, 0.7, 11.3, { fill: gold.lip }),
         circle(0, -0.5, 11.3, { fill: face(gold) }),
         circle(0, -0.5, 8.6, { fill: '#e39a00', stroke: '#fff1bd', strokeWidth: 0.7 }),
-        at(0, 0.3, star(6.6, { fill: gold.lip })),
-        at(0, -0.5, [star(6.6, { fill: gold.top }), circle(0, 0, 2, { fill: '#e39a00' })]),
+        at(0, 0.3, star(6.8, { fill: gold.lip }, rays)),
+        at(0, -0.5, [star(6.8, { fill: gold.top }, rays), sparkle(3, white)]),
     ];
     return at(0, 0, drawing, size / 24);
 }
 
 /** A ring of dots that grow clockwise, for the spinner to turn. */
 export function spinnerImage(size, color) {
-    const dot = (i) => turned(i * 40, circle(0, -size * 0.37, size * (0.05 + i * 0.009), { fill: color, opacity: 0.3 + i * 0.0875 }));
+    const dot = (i) =>
+        turned(i * 40, circle(0, -size * 0.37, size * (0.05 + i * 0.009), { fill: color, opacity: 0.3 + i * 0.0875 }));
     return centred(size, size, times(9, dot));
 }
 

@@ -202,7 +202,7 @@ Theme Theme1(double width, double height) {
         .moodOverlayTitleYRatioOnTablet = 0.12,
         .moodOverlayButtonYRatioOnPhone = 0.735,
         .moodOverlayButtonYRatioOnTablet = 0.735,
-        .moodItemHeight = 42,
+        .moodItemHeight = 0.45 * height / (height > tallAbove ? 6.5 : 5.5), // Half a row shows that the list goes on.
         .moodItemWidthRatio = 0.74 * width / 280,
         .moodItemHeightRatio = 0.45,
         .moodIconSizeRatio = 0.72,

@@ -7,5 +7,10 @@ import { lettering } from '../../shared/symbols.mjs';
 export default {
     'confirmButtonOff.png': signKeyImage(74, 44, slate, 'check'),
     'confirmButtonOn.png': confirmKeyImage(74, 44),
-    'questionButton.png': centred(15, 15, circle(0, 0, 7, { fill: face(turquoise) }), at(0, 0.6, lettering('؟', 12, white, turquoise.lip))),
+    'questionButton.png': centred(
+        15,
+        15,
+        circle(0, 0, 7, { fill: face(turquoise) }),
+        at(0, 0.6, lettering('؟', 12, white, turquoise.lip)),
+    ),
 };

@@ -16,7 +16,11 @@ const moods = {
     quiet: 'shushing-face',
 };
 
-const listWell = rect(36, 0.18 * screen.height, 248, 0.46 * screen.height, { rx: 10, ...line(faded(gold.bottom, 0.4), 0.8), fill: darkRow });
+const listWell = rect(36, 0.18 * screen.height, 248, 0.46 * screen.height, {
+    rx: 10,
+    ...line(faded(gold.bottom, 0.4), 0.8),
+    fill: darkRow,
+});
 
 export default {
     'background.png': archImage({ apex: 0.012, shoulder: 0.135, foot: 0.835 }, listWell),
