@@ -6,6 +6,15 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+/// What has no extent, such as an empty group, adds none, wherever it stands.
+void include(Box& all, const Box& part, const Transform& transform) {
+    if (part != Box())
+        all = all == Box() ? transform.map(part) : all.united(transform.map(part));
+}
+
+} // namespace
 
 void Group::removeChildren() {
     while (!children_.empty())
@@ -78,15 +87,12 @@ const Group::Extent& Group::extent() const {
     if (clip_)
         return extent_.emplace(Extent{*clip_, *clip_});
 
-    std::optional<Extent> all;
+    Extent all;
     for (const auto& child : children_) {
-        const Box local = child->localBounds();
-        if (local == Box())
-            continue;
-        const Extent one{child->transform().map(local), child->transform().map(child->paintBounds())};
-        all = all ? Extent{all->layout.united(one.layout), all->paint.united(one.paint)} : one;
+        include(all.layout, child->localBounds(), child->transform());
+        include(all.paint, child->paintBounds(), child->transform());
     }
-    return extent_.emplace(all.value_or(Extent()));
+    return extent_.emplace(all);
 }
 
 } // namespace Engine

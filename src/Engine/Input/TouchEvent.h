@@ -15,6 +15,8 @@ struct TouchEvent {
     Point start;
 
     [[nodiscard]] Point travel() const { return position - start; }
+    /// Too far from its start to be a tap.
+    [[nodiscard]] bool hasStrayed() const { return travel().length() > 10; }
     [[nodiscard]] bool isOver() const { return phase == Phase::Ended || phase == Phase::Cancelled; }
 };
 

@@ -11,9 +11,6 @@ namespace {
 using Phase = TouchEvent::Phase;
 using Targets = std::vector<Weak<DisplayObject>>;
 
-/// How far a finger may stray, in content units, and still tap.
-constexpr double tapSlop = 10;
-
 /// Adds the object's targets at a point of its parent. A group counts as hit when one of its children is.
 bool collect(DisplayObject& object, Point pointInParent, Targets& targets) {
     if (!object.isShown() && !object.isHitTestable())
@@ -83,7 +80,7 @@ void TouchRouter::step(Phase phase, Point position) {
     const bool isInterrupted = stage_.isActivityIndicatorOn() || (focus_ && !focus_->isWithinShownGroups());
     const TouchEvent event{isInterrupted ? Phase::Cancelled : phase, position, touch_->start};
     touch_ = event.isOver() ? std::nullopt : std::optional(event);
-    isTap_ = isTap_ && event.travel().length() <= tapSlop;
+    isTap_ = isTap_ && !event.hasStrayed();
 
     dispatcher_.run([&] { deliver(event); });
     if (event.isOver())

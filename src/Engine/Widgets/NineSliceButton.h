@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Display/Actor.h"
+#include "Engine/Display/Image.h"
+
+namespace Engine {
+
+/// A frame of any size whose corners keep theirs, centred on its position. It takes the touches on it; give it an
+/// action with `onTouchEnded`.
+class NineSliceButton : public Actor {
+public:
+    struct Params {
+        ImageSheet sheet; ///< Nine frames, row by row from the top left.
+        Size size;
+        Point at;
+    };
+
+    NineSliceButton(Runtime& runtime, const Params& params);
+};
+
+} // namespace Engine
