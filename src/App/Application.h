@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Components/UIComponents/AlertComponent.h"
+#include "Data/Settings.h"
+#include "Engine/Services/System.h"
+#include "Libs/FlurryLibrary.h"
+#include "Managers/AppManager.h"
+#include "Managers/AudioManager.h"
+#include "Managers/Loaders/ThemeLoader.h"
+#include "Managers/NotificationManager.h"
+#include "Models/PlayerModel.h"
+#include "Models/SettingsModel.h"
+#include "Views/Context.h"
+
+namespace App {
+
+/// The composition root: everything that lives for the run, in the order in which it is made. Each member is handed
+/// what it needs of those above it; nothing is handed the whole.
+struct Application {
+    /// Starts the game on the runtime, which must outlive it.
+    Application(Engine::Runtime& engine, Data::Settings chosen);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Engine::Runtime& runtime;
+    const Data::Settings settings;
+
+    // The frame
+    Managers::NotificationManager notifications{runtime, settings};
+    Libs::FlurryLibrary analytics{runtime.services().analytics, settings};
+    Managers::Loaders::ThemeLoader themes{runtime.contentSize()};
+    Managers::AudioManager audio{runtime.services().audio, themes.paths()};
+    Components::UIComponents::AlertComponent alerts{runtime.scenes()};
+    Views::SharedWidgetState widgetState;
+    const Views::Context ui{runtime, themes.theme(), themes.paths(), audio, alerts, widgetState};
+    Models::SettingsModel::Storage storage{runtime.services()};
+    Models::PlayerModel mainPlayer{runtime.services().system.info(), settings._storeId};
+    Managers::AppManager appManager{runtime, settings, analytics, alerts, mainPlayer};
+
+    // The connection
+
+    // The profile
+
+    // Friends
+
+    // Rankings, lotteries and tasks
+
+    // The round
+
+    // The tutorial
+
+    // The login
+
+private:
+    void defineScenes();
+};
+
+} // namespace App
