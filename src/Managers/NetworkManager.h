@@ -1,0 +1,159 @@
+#pragma once
+
+#include "Engine/Core/Scope.h"
+#include "Models/MessageData.h"
+#include "Models/Requests.h"
+
+#include <map>
+#include <memory>
+
+namespace Data {
+struct Settings;
+}
+namespace Libs {
+class RelayboxLibrary;
+}
+namespace Models {
+struct PlayerModel;
+}
+
+namespace Managers {
+
+class Alerts;
+
+/// The one door between the game and its server: it connects, sends the requests, routes what arrives, and logs the
+/// player in again when a lost connection is back.
+///
+///     network.request(scope, Requests::GameJump{.gameId = id}, [this](const Replies::GameJump& reply) { ... });
+///
+/// Nothing in a reply names its request. So each type has one success callback, which stays for any later message of
+/// that type; and there is one failure callback, the last one given, which the next error uses up. A callback is not
+/// run once its owner has been cleared or destroyed.
+class NetworkManager {
+public:
+    template <class Request>
+    using OnSuccess = std::function<void(const typename Request::Reply&)>;
+    using OnFailure = std::function<void(const Replies::Error&)>;
+    using ChannelHandler = std::function<void(const Models::MessageData&)>;
+
+    NetworkManager(Engine::Runtime& runtime, const Data::Settings& settings, Alerts& alerts,
+                   const Models::PlayerModel& mainPlayer);
+    ~NetworkManager();
+
+    // Connecting
+
+    /// Connects anew, without any subscription, and blocks until it can call one of the two.
+    void initConnection(const std::function<void()>& onConnected, const std::function<void()>& onFailed);
+    /// What the button of the no-connection alert does: the loading scene's way to connect and log in.
+    void setRestartAction(std::function<void()> action) { restartAction_ = std::move(action); }
+    /// Turns the activity indicator off and shows the no-connection alert.
+    void onNetworkError();
+
+    // Requests. They name the main channel.
+
+    /// A request that the player waits for. The activity indicator is on until the reply or an error comes or the owner
+    /// goes. Without a failure callback, an error shows the usual alert.
+    template <class Request>
+    void request(const Engine::Scope& owner, Request data, OnSuccess<Request> onSuccess, OnFailure onFailure = {}) {
+        listenForReply<Request>(owner, std::move(onSuccess), onFailure ? std::move(onFailure) : failureAlert());
+        publish(Request::type, mainChannel_, std::move(data), &owner);
+    }
+
+    /// A request in the background: no indicator, and no alert unless failureAlert() is given.
+    /// A callback that is left out leaves the earlier one in its place.
+    template <class Request>
+    void send(const Engine::Scope& owner, Request data, OnSuccess<Request> onSuccess, OnFailure onFailure = {}) {
+        listenForReply<Request>(owner, std::move(onSuccess), std::move(onFailure));
+        send(std::move(data));
+    }
+
+    /// A message without callbacks.
+    template <class Request>
+    void send(Request data) {
+        sendOn(mainChannel_, std::move(data));
+    }
+
+    /// The same, naming another channel.
+    template <class Request>
+    void sendOn(const std::string& channel, Request data) {
+        publish(Request::type, channel, std::move(data), nullptr);
+    }
+
+    /// Takes the failure slot, for a message that has no reply of its own and yet may be refused.
+    void setFailureCallback(const Engine::Scope& owner, OnFailure onFailure);
+    /// The failure callback that shows the server's text in the usual alert.
+    OnFailure failureAlert(bool mustSetWidth = true) const;
+
+    // Channels
+
+    static std::string generateMainSubscriptionChannelName(std::string_view playerId);
+    static std::string generateGameSubscriptionChannelName(std::string_view gameId);
+    const std::string& mainSubscriptionChannelName() const { return mainChannel_; }
+
+    /// A handler picks out its own types with `message.as<Reply>()` and gives the rest to passToSuccessCallback.
+    /// A channel's first handler stays, as long as its owner does.
+    void subscribe(const Engine::Scope& owner, const std::string& channel, ChannelHandler handler);
+    void unsubscribe(const std::string& channel);
+    void passToSuccessCallback(const Models::MessageData& message);
+
+    /// Moves from "server" to the player's own channel, with the same handler. From any other channel it does nothing.
+    void updateMainSubscription(const std::string& channel);
+    /// After an account restore: leaves the main channel and goes back to "server", which the caller subscribes, so
+    /// that the next login moves to the restored account's channel. That holds through a new connection or a restart.
+    void resetMainSubscription();
+
+private:
+    /// A request for whose sake the activity indicator is on.
+    struct Wait {
+        Engine::Lifetime owner;
+        std::string text;
+    };
+
+    /// The login under way after a reconnection.
+    struct Relogin {
+        std::function<void()> releaseHeld;
+        std::optional<std::string> ownLogin; ///< The game's own login, when that had no answer yet and serves for both.
+    };
+
+    template <class Request>
+    void listenForReply(const Engine::Scope& owner, OnSuccess<Request> onSuccess, OnFailure onFailure) {
+        if (onSuccess) {
+            onSuccessCallbackFunctions_[std::string(Request::type)] =
+                owner.guard([onSuccess = std::move(onSuccess)](const Models::MessageData& message) {
+                    onSuccess(*message.as<typename Request::Reply>());
+                });
+        }
+        if (onFailure)
+            setFailureCallback(owner, std::move(onFailure));
+    }
+
+    std::string encode(std::string_view type, const std::string& channel, const std::any& data) const;
+    void publish(std::string_view type, const std::string& channel, const std::any& data, const Engine::Scope* waiter);
+
+    void messageHandler(const std::string& text);
+    void onError(const Replies::Error& error);
+    void onReconnection(std::function<void()> releaseHeld);
+    bool finishRelogin();
+
+    void watchWaits();
+    void endWaitsIf(const std::function<bool(const std::string& type, const Wait&)>& isOver);
+    void endAllWaits();
+
+    Engine::Runtime& runtime_;
+    const Data::Settings& settings_;
+    Alerts& alerts_;
+    const Models::PlayerModel& mainPlayer_;
+    std::function<void()> restartAction_;
+
+    std::unique_ptr<Libs::RelayboxLibrary> hub_;
+    std::string mainChannel_;
+    std::map<std::string, ChannelHandler> onSuccessCallbackFunctions_; ///< By type.
+    OnFailure onFailureCallbackFunction_;
+    std::map<std::string, Wait> waits_; ///< By type.
+    std::optional<std::string> unansweredLogin_;
+    std::optional<Relogin> relogin_;
+
+    Engine::Scope scope_;
+};
+
+} // namespace Managers
