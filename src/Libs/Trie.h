@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Libs {
+
+namespace TrieFormat {
+struct Node;
+}
+
+/// Where the build leaves the game's word list, as a flat trie.
+inline constexpr std::string_view Dictionary_Asset = "Assets/Data/DictionaryData.bin";
+
+/// A set of words that is read straight from its flat form (see TrieFormat.h): nothing is parsed or built at start-up.
+class Trie {
+public:
+    /// A trie without words.
+    Trie() = default;
+
+    /// Takes over the bytes of a flat trie. Throws std::runtime_error if they are damaged.
+    static Trie createTrie(std::string bytes);
+
+    bool isWord(std::string_view word) const;
+
+    /// Whether some word starts with these characters or consists of them.
+    bool hasPrefix(std::string_view prefix) const;
+
+private:
+    using Node = TrieFormat::Node;
+
+    Node nodeAt(std::size_t index) const;
+    std::string_view keyOf(const Node& node) const;
+    std::optional<Node> firstChildFrom(const Node& parent, std::string_view key) const;
+    std::optional<Node> descend(std::string_view word, int depth) const;
+
+    std::string bytes_;
+    std::size_t nodeCount_ = 0;
+};
+
+} // namespace Libs

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Dictionary {
+
+/// Collects words in a trie of nested maps and writes it in the flat form that Libs::Trie reads.
+class TrieBuilder {
+public:
+    struct Node {
+        std::map<std::string, Node> children;
+        bool W = false; ///< A word ends here.
+    };
+
+    void addWord(std::string_view word);
+
+    /// Throws std::length_error if the words are too many or too long for the flat form.
+    std::string flatten() const;
+
+private:
+    Node root_;
+};
+
+} // namespace Dictionary
