@@ -55,7 +55,8 @@ Runtime& Device::boot(DisplayConfig display) {
 
 void Device::frame(Duration elapsed) {
     clock.sinceEpoch += elapsed;
-    runtime_->frame(elapsed);
+    if (runtime_)
+        runtime_->frame(elapsed);
 }
 
 void Device::advance(Duration duration) {

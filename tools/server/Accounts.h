@@ -1,0 +1,33 @@
+#pragma once
+
+#include "server/Account.h"
+#include "server/Settings.h"
+
+#include <functional>
+#include <vector>
+
+namespace Server {
+
+/// All players, real and scripted. An account is never removed, so a reference to one stays good.
+struct Accounts {
+    std::map<PlayerId, Account> byId;
+    int day = 0; ///< The day, counted from 1970, to which the tasks and the week's scores belong.
+
+    /// Gives the account the next id and its codes, and a default name if it has none.
+    Account& add(Account account, std::uint64_t secret);
+
+    Account* find(const std::function<bool(const Account&)>& matches);
+
+    /// The best first; of equals, the older account.
+    std::vector<const Account*> rankedBy(int Account::*score) const;
+    int rankOf(const Account& account, int Account::*score = &Account::totalScore) const;
+
+    void befriend(PlayerId one, PlayerId other);
+
+    /// Starts the tasks anew on a new day, and the lotteries in a new week.
+    void turnCalendarTo(Time now);
+    Time endOfDay() const;
+    Time endOfWeek() const;
+};
+
+} // namespace Server

@@ -1,0 +1,149 @@
+#include "server/Play.h"
+
+#include "Data/Definitions/NetworkEventTypesData.h"
+#include "server/Messages.h"
+
+#include <algorithm>
+
+namespace Server::Play {
+
+namespace {
+
+using Constants::Game_Status;
+
+constexpr int Boost_Cost_Step = 10;
+constexpr std::size_t Hint_Length = 4;
+constexpr std::size_t Special_Hint_Length = 5;
+
+/// A round that the asker is playing, and the asker's seat in it.
+struct Playing {
+    Round& round;
+    Seat& seat;
+};
+
+Playing playing(Call& call, std::int64_t gameId) {
+    Round& round = call.round(gameId);
+    // A client's count-down may end a moment before ours does.
+    refuseUnless(round.status == Game_Status::InGame || round.status == Game_Status::ReadyToStart,
+                 "این بازی در جریان نیست.");
+    return {round, *round.seatOf(call.player().id)};
+}
+
+/// Gives the player's record after paying.
+Thrift::PlayerModel charge(Call& call, int cost) {
+    refuseUnless(call.player().gold >= cost, "سکه کافی نداری!");
+    call.player().gold -= cost;
+    return ownRecord(call.world, call.player());
+}
+
+Word hintInView(const Playing& game, const Thrift::LetterModel& topLeft) {
+    // About the middle of what a phone shows.
+    const int row = std::clamp(topLeft.position_x, 1, Board::Rows - 3) + 3;
+    const int column = std::clamp(topLeft.position_y, 1, Board::Columns - 2) + 2;
+    const auto word =
+        game.round.findAnyWord(game.seat, {.length = Hint_Length, .near = (row - 1) * Board::Columns + column});
+    refuseUnless(word.has_value(), "کلمه\u200Cای برای راهنمایی نمانده است.");
+    return *word;
+}
+
+} // namespace
+
+void newWord(Call& call) {
+    const Thrift::GameNewWordData& data = call.request.gameNewWordData;
+    // Nobody awaits an answer to a word, so one that comes after the result is let go in silence.
+    if (call.round(data.game_id).status == Game_Status::Ended)
+        return;
+    const auto [round, seat] = playing(call, data.game_id);
+    Path cells;
+    std::ranges::transform(data.letters, std::back_inserter(cells), &Thrift::LetterModel::id);
+    const auto word = round.board.wordAt(cells);
+    refuseUnless(word.has_value(), "این کلمه روی جدول نیست.");
+    layWord(call.world, round, seat, *word);
+}
+
+void jump(Call& call) {
+    playing(call, call.request.gameJumpRequestData.game_id);
+    Thrift::GameJumpResultData result;
+    result.__set_player(charge(call, Jump_Cost));
+    result.__set_consumed_gem(0);
+    result.__set_consumed_gold(Jump_Cost);
+    call.reply.__set_gameJumpResultData(result);
+}
+
+void freeHint(Call& call) {
+    Thrift::GameGetHintData data = call.request.gameGetHintData;
+    const Playing game = playing(call, data.game_id);
+    data.__set_word(toWire(hintInView(game, data.top_left_letter), game.round.board));
+    call.reply.__set_gameGetHintData(data);
+}
+
+void boostHint(Call& call) {
+    Thrift::GameBoostHintData data = call.request.gameBoostHintData;
+    const Playing game = playing(call, data.game_id);
+    const Word word = hintInView(game, data.top_left_letter);
+    data.__set_player(charge(call, game.seat.hintBoostCost));
+    data.__set_consumed_gold(game.seat.hintBoostCost);
+    game.seat.hintBoostCost += Boost_Cost_Step;
+    game.seat.givenWords.insert(word.cells);
+    data.__set_word(toWire(word, game.round.board));
+    data.__set_boost(hintBoostRecord(game.seat));
+    call.reply.__set_gameBoostHintData(data);
+}
+
+void boostScore(Call& call) {
+    Thrift::GameBoostScoreData data = call.request.gameBoostScoreData;
+    Seat& seat = playing(call, data.game_id).seat;
+    data.__set_player(charge(call, seat.scoreBoostCost));
+    data.__set_consumed_gold(seat.scoreBoostCost);
+    seat.scoreBoostCost += Boost_Cost_Step;
+    seat.scoreBoostEnd = call.world.now + Constants::Score_Boost_Timer;
+    data.__set_boost(scoreBoostRecord(seat, call.world.now));
+    call.reply.__set_gameBoostScoreData(data);
+}
+
+void acceptSpecialHint(Call& call) {
+    Thrift::GameSpecialHintData result;
+    result.__set_game_id(call.request.gameSpecialHintData.game_id);
+    Seat& seat = playing(call, result.game_id).seat;
+    refuseUnless(seat.hasOffer, "این پیشنهاد دیگر برقرار نیست.");
+    result.__set_player(charge(call, Special_Hint_Cost));
+    seat.hasOffer = false;
+    call.reply.__set_gameSpecialHintData(result);
+}
+
+void meaning(Call& call) {
+    Thrift::DictionaryGetMeaningData data = call.request.dictionaryGetMeaningData;
+    data.__set_meaning("سرور آزمایشی معنی کلمه\u200Cها را ندارد.");
+    call.reply.__set_dictionaryGetMeaningData(data);
+}
+
+void layWord(World& world, Round& round, Seat& seat, const Word& word) {
+    Thrift::GameNewWordData data;
+    data.__set_word(toWire(round.place(seat, word, world.now), round.board));
+    data.__set_letters(data.word.letters);
+    data.__set_player_id(seat.player);
+    data.__set_game_id(round.id);
+    data.__set_player_latest_score(seat.score);
+    Thrift::NetworkEvent event = message(NetworkEventTypesData::Game_New_Word);
+    event.__set_gameNewWordData(data);
+    broadcast(world, round, event, seat.player);
+}
+
+std::optional<Word> offerSpecialHint(World& world, Round& round, Seat& seat) {
+    const auto word = round.findAnyWord(seat, {.length = Special_Hint_Length, .near = world.draw(1, Board::Cells)});
+    if (!word)
+        return std::nullopt;
+    seat.hasOffer = true;
+    seat.givenWords.insert(word->cells);
+
+    Thrift::GameSpecialHintData offer;
+    offer.__set_game_id(round.id);
+    offer.__set_word(toWire(*word, round.board));
+    offer.__set_cost(Special_Hint_Cost);
+    Thrift::NetworkEvent event = message(NetworkEventTypesData::Game_Special_Hint, round.channel());
+    event.__set_gameSpecialHintData(offer);
+    world.relay.sendOrHold(seat.player, event);
+    return word;
+}
+
+} // namespace Server::Play

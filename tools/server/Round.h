@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Data/Definitions/Constants.h"
+#include "server/Account.h"
+#include "server/Board.h"
+#include "server/Settings.h"
+
+namespace Server {
+
+inline constexpr int Jump_Cost = 40;
+inline constexpr int Special_Hint_Cost = 30;
+
+/// One player's part in a round.
+struct Seat {
+    PlayerId player = 0;
+    int score = 0;
+    std::vector<Word> words;
+    int scoreBoostCost = 50;
+    int hintBoostCost = 25;
+    Time scoreBoostEnd;
+    std::set<Path> givenWords; ///< Paid hints, which the score boost does not double.
+    bool hasOffer = false;     ///< A special hint is on offer and not yet paid.
+    Time nextTurn;             ///< A scripted player's next word, a real one's next special hint.
+};
+
+/// Which word to look for on a player's behalf.
+struct WordWish {
+    std::size_t length = 0; ///< 0 for any.
+    bool needsJump = false; ///< Otherwise it grows out of the player's cells, once there are some.
+    int near = 1;           ///< The cell around which to look first.
+};
+
+/// One round: its board, who sits at it and who owns which cell.
+struct Round {
+    std::int64_t id;
+    Constants::Game_Types type;
+    Settings settings;
+    Board board;
+    Constants::Game_Status status = Constants::Game_Status::Wait;
+    std::vector<Seat> seats;
+    std::set<PlayerId> invited;
+    std::array<PlayerId, Board::Cells + 1> owners{}; ///< By cell id; 0 for nobody.
+    Time nextArrival;                                ///< Of a scripted opponent.
+    Time start;
+
+    std::string channel() const;
+    bool isFull() const { return std::ssize(seats) >= settings.seats; }
+    Seat* seatOf(PlayerId player);
+
+    /// Scores the word and hands its cells to the player. Who held them is not asked: two players may have taken a
+    /// cell in the same moment, and both their clients have counted the word already.
+    const Word& place(Seat& seat, Word word, Time now);
+
+    /// A word that the player could lay now: on own and free cells only, and on at least one free cell.
+    std::optional<Word> findWord(const Seat& seat, const WordWish& wish) const;
+
+    /// As near to the wish as the board allows: of another length, or behind a jump, if need be.
+    std::optional<Word> findAnyWord(const Seat& seat, WordWish wish) const;
+};
+
+} // namespace Server

@@ -1,0 +1,88 @@
+#include "Engine/Services/Files.h"
+#include "Libs/Trie.h"
+#include "server/TcpHost.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <iostream>
+
+namespace {
+
+struct Options {
+    Server::Settings settings;
+    std::uint16_t port;
+    std::string folder;
+};
+
+std::uint64_t numberOf(const QCommandLineParser& parser, const char* name, std::uint64_t low, std::uint64_t high) {
+    bool isNumber = false;
+    const std::uint64_t value = parser.value(name).toULongLong(&isNumber);
+    if (!isNumber || value < low || value > high)
+        throw std::invalid_argument(std::string("--") + name + " takes a number from " + std::to_string(low) + " to " +
+                                    std::to_string(high));
+    return value;
+}
+
+Options readOptions() {
+    const Server::Settings defaults;
+    QCommandLineParser parser;
+    parser.setApplicationDescription("A stand-in for Tiluka's server, on the loopback address.");
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addOptions({
+        {"port", "The port; 0 takes a free one.", "PORT", QString::number(Constants::Network_Server_Port)},
+        {"data-dir", "Where the accounts are kept.", "DIR",
+         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tiluka-server"},
+        {"seed", "Makes boards and opponents repeatable.", "N", QString::number(std::random_device{}())},
+        {"ask-number", "New players must verify a mobile number; the code is printed here."},
+        {"round-seconds", "The length of a round.", "N", QString::number(defaults.roundLength.count())},
+        {"seats", "Players in a round, 1 to 5.", "N", QString::number(defaults.seats)},
+    });
+    if (!parser.parse(QCoreApplication::arguments()))
+        throw std::invalid_argument(parser.errorText().toStdString());
+    if (!parser.positionalArguments().empty())
+        throw std::invalid_argument("Unexpected argument " + parser.positionalArguments().front().toStdString());
+    if (parser.isSet(help))
+        parser.showHelp();
+    return {.settings = {.seed = numberOf(parser, "seed", 0, UINT64_MAX),
+                         .askNumber = parser.isSet("ask-number"),
+                         .seats = static_cast<int>(numberOf(parser, "seats", 1, 5)),
+                         .roundLength = std::chrono::seconds(numberOf(parser, "round-seconds", 1, 3599))},
+            .port = static_cast<std::uint16_t>(numberOf(parser, "port", 0, UINT16_MAX)),
+            .folder = parser.value("data-dir").toStdString()};
+}
+
+Libs::Trie loadDictionary() {
+    QFile file(QString::fromStdString(Engine::Files::locateAsset(Libs::Dictionary_Asset)));
+    if (!file.open(QFile::ReadOnly))
+        throw std::runtime_error("Cannot read " + file.fileName().toStdString());
+    return Libs::Trie::createTrie(file.readAll().toStdString());
+}
+
+int serve(const Options& options) {
+    const Libs::Trie dictionary = loadDictionary();
+    Server::AccountFile file(options.folder);
+    Server::GameServer server(options.settings, dictionary, Server::TcpHost::now(), file.load());
+    server.world().print = [](const std::string& line) { std::cout << line << std::endl; };
+    const Server::TcpHost host(server, file, options.port);
+    // Scripts read the port from the end of this line.
+    std::cout << "Listening on 127.0.0.1:" << host.port() << '\n' << "Seed " << options.settings.seed << std::endl;
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    try {
+        return serve(readOptions());
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "tiluka-server: " << error.what() << '\n';
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "tiluka-server: " << error.what() << '\n';
+        return 1;
+    }
+}
