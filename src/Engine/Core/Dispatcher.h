@@ -23,6 +23,7 @@ public:
     void retire(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
     /// Drops the posted tasks and frees the retired objects.
     void clear();
+    [[nodiscard]] bool isDispatching() const { return isDispatching_; }
 
 private:
     struct Task {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Services/System.h"
+
+namespace Engine {
+
+class Files;
+
+/// The computer, as a device. Its id is drawn once and kept with the documents, so each folder is a device of its own.
+class DesktopSystem : public System {
+public:
+    DesktopSystem(Files& files, Platform platform, std::string appVersion);
+
+    [[nodiscard]] const SystemInfo& info() const override { return info_; }
+    // A desktop has neither a motor nor a status bar.
+    void vibrate() override {}
+    void hideStatusBar() override {}
+
+private:
+    SystemInfo info_;
+};
+
+} // namespace Engine

@@ -1,0 +1,53 @@
+#include "Engine/Desktop/Host.h"
+
+#include "Engine/Core/Dispatcher.h"
+
+#include <QIcon>
+#include <QRandomGenerator>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+/// The largest 9:16 that leaves room for the window's frame.
+PixelSize sizeToFit(const QScreen& screen) {
+    const QSize room = screen.availableSize() * (0.9 * screen.devicePixelRatio());
+    const int unit = std::max(std::min(room.width() / 9, room.height() / 16), 1);
+    return {9 * unit, 16 * unit};
+}
+
+} // namespace
+
+Host::Host(const Game& game, const Options& options)
+    : files_(options.dataFolder), system_(files_, options.platform, game.version), keyring_(game.name) {
+    window_.setWindowTitle(QString::fromStdString(game.title));
+    window_.setWindowIcon(QIcon(QString::fromStdString(Files::locateAsset(game.iconAsset))));
+    window_.setSizeInPixels(options.size.value_or(sizeToFit(*window_.screen())));
+
+    runtime_ =
+        std::make_unique<Runtime>(Services{analytics_, audio_, clock_, console_, dialogs_, files_, keyboard_,
+                                           localNotifications_, network_, push_, system_, vault_},
+                                  game.configure(window_.sizeInPixels()), QRandomGenerator::system()->generate64());
+    window_.attach(*runtime_);
+    scope_ = std::make_unique<Scope>(*runtime_);
+    scope_->listen([this](const SystemEvent&) { audio_.setPaused(runtime_->isSuspended()); });
+
+    runtime_->dispatcher().run([&] { game_ = game.start(*runtime_, options.launch); });
+    if (!hasStarted())
+        return;
+    runtime_->notify(SystemEvent::Type::applicationStart);
+    window_.show();
+}
+
+Host::~Host() {
+    keyboard_.dismiss();
+    scope_.reset();
+    runtime_->notify(SystemEvent::Type::applicationExit);
+    game_.reset();
+    runtime_->shutDown();
+    window_.detach();
+}
+
+} // namespace Engine

@@ -1,0 +1,85 @@
+#include "Engine/Desktop/LineEditKeyboard.h"
+
+#include "Engine/Core/Dispatcher.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Desktop/Window.h"
+#include "Engine/Rendering/Conversions.h"
+#include "Engine/Rendering/Renderer.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace Engine {
+
+LineEditKeyboard::LineEditKeyboard(Window& window) : window_(window), lineEdit_(&window) {
+    lineEdit_.hide();
+    lineEdit_.setFrame(false);
+    lineEdit_.setAlignment(Qt::AlignCenter);
+    // Qt's menu is in English. The keys for cut, copy and paste still work.
+    lineEdit_.setContextMenuPolicy(Qt::NoContextMenu);
+    connect(&lineEdit_, &QLineEdit::textChanged, this, [this] { reportChange(); });
+    connect(&lineEdit_, &QLineEdit::returnPressed, this, [this] { run(editor_ ? editor_->onSubmit : nullptr); });
+    window.installEventFilter(this);
+}
+
+void LineEditKeyboard::open(Editor editor) {
+    dismiss();
+
+    QPalette palette = lineEdit_.palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, toQt(editor.color));
+    palette.setColor(QPalette::Highlight, toQt(window_.runtime().display().accent.withAlpha(0.5)));
+    palette.setColor(QPalette::HighlightedText, toQt(editor.color));
+    lineEdit_.setPalette(palette);
+    lineEdit_.setValidator(editor.isNumeric ? &digits_ : nullptr);
+    lineEdit_.setInputMethodHints(editor.isNumeric ? Qt::ImhDigitsOnly : Qt::ImhNone);
+    lineEdit_.setText(QString::fromStdString(editor.text));
+
+    editor_ = std::move(editor);
+    place();
+    lineEdit_.show();
+    lineEdit_.setFocus();
+}
+
+void LineEditKeyboard::dismiss() {
+    if (const auto closed = std::exchange(editor_, std::nullopt)) {
+        window_.setFocus();
+        lineEdit_.hide();
+        run(closed->onClose);
+    }
+}
+
+bool LineEditKeyboard::eventFilter(QObject*, QEvent* event) {
+    if (!editor_)
+        return false;
+    if (event->type() == QEvent::Resize)
+        place();
+    // As on a phone, the back key puts the keyboard away.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        dismiss();
+    return false;
+}
+
+void LineEditKeyboard::place() {
+    Renderer& renderer = window_.runtime().renderer();
+    renderer.setScreenSize(window_.sizeInPixels());
+    const QTransform toWindow = window_.contentToWindow();
+    QFont font = renderer.typesetter().fontFor(editor_->font);
+    font.setPixelSize(std::max(qRound(editor_->fontSize * toWindow.m11()), 1));
+    lineEdit_.setFont(font);
+    lineEdit_.setGeometry(toWindow.mapRect(toQt(editor_->area)).toRect());
+}
+
+void LineEditKeyboard::reportChange() {
+    if (editor_ && editor_->onChange)
+        run([onChange = editor_->onChange, text = lineEdit_.text().toStdString()] { onChange(text); });
+}
+
+void LineEditKeyboard::run(std::function<void()> handler) {
+    if (handler)
+        window_.runtime().dispatcher().run(handler);
+}
+
+} // namespace Engine

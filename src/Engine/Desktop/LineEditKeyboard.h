@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Desktop/DigitsValidator.h"
+#include "Engine/Services/Keyboard.h"
+
+#include <QLineEdit>
+
+#include <optional>
+
+namespace Engine {
+
+class Window;
+
+/// A line edit without frame or ground, laid over the text field that the game draws.
+class LineEditKeyboard : public Keyboard, private QObject {
+public:
+    explicit LineEditKeyboard(Window& window);
+
+    void open(Editor editor) override;
+    void dismiss() override;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void place();
+    void reportChange();
+    /// By value, since a handler may close the editor that it belongs to.
+    void run(std::function<void()> handler);
+
+    Window& window_;
+    DigitsValidator digits_;
+    QLineEdit lineEdit_;
+    std::optional<Editor> editor_;
+};
+
+} // namespace Engine

@@ -1,0 +1,139 @@
+#include "Engine/Desktop/Window.h"
+
+#include "Engine/Core/Dispatcher.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Input/TouchRouter.h"
+#include "Engine/Rendering/Conversions.h"
+#include "Engine/Rendering/Renderer.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace Engine {
+namespace {
+
+bool isBackKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Escape && !event.isAutoRepeat();
+}
+
+} // namespace
+
+Window::Window() {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(50, 50);
+    frames_.setTimerType(Qt::PreciseTimer);
+    frames_.callOnTimeout(this, &Window::runFrame);
+}
+
+void Window::attach(Runtime& runtime) {
+    runtime_ = &runtime;
+    frames_.setInterval(1000 / runtime.display().framesPerSecond);
+    runtime.renderer().setScreenSize(sizeInPixels());
+}
+
+void Window::detach() {
+    hide();
+    frames_.stop();
+    runtime_ = nullptr;
+}
+
+void Window::setSizeInPixels(PixelSize size) {
+    resize(QSize(size.width, size.height) / devicePixelRatio());
+}
+
+PixelSize Window::sizeInPixels() const {
+    const QSize pixels = size() * devicePixelRatio();
+    return {pixels.width(), pixels.height()};
+}
+
+QTransform Window::contentToWindow() const {
+    const double shrink = 1 / devicePixelRatio();
+    return toQt(runtime_->renderer().contentToPixels()) * QTransform::fromScale(shrink, shrink);
+}
+
+void Window::paintEvent(QPaintEvent* event) {
+    // A new size, or a move to a screen of another density, cannot wait for the next frame.
+    const QImage& screen = runtime_->renderer().screen();
+    if (PixelSize{screen.width(), screen.height()} != sizeInPixels())
+        render();
+
+    // Scaled back to device pixels, so that the picture is copied and never resampled.
+    const double ratio = devicePixelRatio();
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.scale(1 / ratio, 1 / ratio);
+    const QRect patch = QTransform::fromScale(ratio, ratio).mapRect(QRectF(event->rect())).toAlignedRect();
+    painter.drawImage(patch.topLeft(), screen, patch);
+    startFrames();
+}
+
+void Window::changeEvent(QEvent* event) {
+    if (runtime_ && event->type() == QEvent::WindowStateChange)
+        startFrames();
+}
+
+void Window::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        runtime_->touches().press(fingerAt(*event));
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons().testFlag(Qt::LeftButton))
+        runtime_->touches().move(fingerAt(*event));
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        runtime_->touches().release(fingerAt(*event));
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    if (isBackKey(*event))
+        runtime_->key("back", KeyEvent::Phase::Down);
+}
+
+void Window::keyReleaseEvent(QKeyEvent* event) {
+    if (isBackKey(*event))
+        runtime_->key("back", KeyEvent::Phase::Up);
+}
+
+void Window::startFrames() {
+    if (frames_.isActive())
+        return;
+    sinceLastFrame_.start();
+    frames_.start();
+}
+
+void Window::runFrame() {
+    // A handler that waits for the keyring keeps the event loop turning. The game must not be entered twice.
+    if (runtime_->dispatcher().isDispatching())
+        return;
+
+    if (isMinimized() != runtime_->isSuspended())
+        runtime_->notify(isMinimized() ? SystemEvent::Type::applicationSuspend : SystemEvent::Type::applicationResume);
+    if (runtime_->isSuspended()) {
+        if (isMinimized())
+            frames_.stop();
+        return;
+    }
+
+    const std::chrono::nanoseconds elapsed(sinceLastFrame_.nsecsElapsed());
+    sinceLastFrame_.start();
+    runtime_->frame(std::chrono::round<Duration>(elapsed));
+    render();
+}
+
+void Window::render() {
+    Renderer& renderer = runtime_->renderer();
+    renderer.setScreenSize(sizeInPixels());
+    const QTransform pixelsToWindow = QTransform::fromScale(1 / devicePixelRatio(), 1 / devicePixelRatio());
+    for (const QRect& patch : renderer.update())
+        update(pixelsToWindow.mapRect(QRectF(patch)).toAlignedRect());
+}
+
+Point Window::fingerAt(const QMouseEvent& event) const {
+    const QPointF position = contentToWindow().inverted().map(event.position());
+    return {position.x(), position.y()};
+}
+
+} // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Engine/Core/Geometry.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+namespace Engine {
+
+class Runtime;
+
+/// Shows a runtime's screen, and feeds it frames, the mouse as a finger, and minimising as going to the background.
+class Window : public QWidget {
+public:
+    Window();
+
+    /// Frames begin once the window has been painted, so that whatever blocks in the first does so behind a picture.
+    void attach(Runtime& runtime);
+    void detach();
+    [[nodiscard]] Runtime& runtime() const { return *runtime_; }
+
+    void setSizeInPixels(PixelSize size);
+    [[nodiscard]] PixelSize sizeInPixels() const;
+    /// From content units to the coordinates of the window's children.
+    [[nodiscard]] QTransform contentToWindow() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void startFrames();
+    void runFrame();
+    void render();
+    [[nodiscard]] Point fingerAt(const QMouseEvent& event) const;
+
+    Runtime* runtime_ = nullptr;
+    QTimer frames_;
+    QElapsedTimer sinceLastFrame_;
+};
+
+} // namespace Engine
