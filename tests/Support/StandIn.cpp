@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <list>
 #include <utility>
 
 namespace Support {
@@ -100,7 +101,8 @@ struct StandIn::State {
     Engine::Duration now = Engine::FakeClock().sinceEpoch;
     Libs::Trie dictionary = Libs::Trie::createTrie(Engine::FakeFiles().readAsset(Libs::Dictionary_Asset).value());
     Server::GameServer server;
-    std::deque<Attached> devices;
+    std::list<Attached> devices;
+    int devicesEver = 0;
     bool isDown = false;
     std::multimap<std::string, std::string> refusals;
     std::multimap<std::string, std::function<void(Server::Outgoing&)>> faults;
@@ -125,9 +127,14 @@ StandIn::~StandIn() = default;
 
 void StandIn::attach(Device& device) {
     state_->devices.push_back({&device});
-    device.system.reported.deviceId = "device-" + std::to_string(state_->devices.size());
+    device.system.reported.deviceId = "device-" + std::to_string(++state_->devicesEver);
     device.clock.sinceEpoch = state_->now;
     device.network.isReachable = !state_->isDown;
+}
+
+void StandIn::detach(const Device& device) {
+    cut(device);
+    state_->devices.remove_if([&device](const Attached& phone) { return phone.device == &device; });
 }
 
 void StandIn::frame(Engine::Duration elapsed) {

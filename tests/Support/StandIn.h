@@ -35,6 +35,7 @@ public:
 
     /// Lets the device reach the server, and gives it a device id of its own and the server's time.
     void attach(Device& device);
+    void detach(const Device& device);
 
     /// One frame of every running device and of the server. What a device sends in one frame is answered by the next.
     void frame(Engine::Duration elapsed);
