@@ -1,0 +1,102 @@
+#include "Components/UIComponents/TableComponent.h"
+
+#include "Engine/Input/TouchRouter.h"
+#include "Engine/Widgets/TableView.h"
+#include "Utils/ToolBox/StringTools.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Components::UIComponents {
+namespace {
+
+constexpr double sideMargin = 10;
+constexpr double gap = 5;
+
+} // namespace
+
+TableComponent::TableComponent(const Views::Context& context, const Params& params)
+    : ParentView(context, params.at, params.id), params_(params), list_(buildList()) {
+    Engine::require(params.data.size() == 2 || params.data.size() == 3, "A table needs two or three columns.");
+    list_.insertRows(params.data.front().size());
+}
+
+void TableComponent::scrollToSpecificData(double rows) {
+    list_.scrollToY(-rows * params_.rowHeight, 600ms);
+}
+
+void TableComponent::deleteAllRows() {
+    list_.deleteAllRows();
+}
+
+Engine::TableView& TableComponent::buildList() {
+    const auto tap = [this](std::size_t index, const TouchEvent& event) {
+        if (params_.onIconTouched)
+            params_.onIconTouched(event, params_.data.front()[index]);
+    };
+    // A sideways swipe is meant for the pages that the table lies on.
+    const auto letSwipeGo = [this](const TouchEvent& touch) {
+        const bool isSideways = std::abs(touch.travel().x) > 2 * std::abs(touch.travel().y);
+        if (touch.hasStrayed() && isSideways)
+            runtime().touches().releaseFocus();
+    };
+    const double height =
+        params_.numberOfVisibleRows ? *params_.numberOfVisibleRows * params_.rowHeight : params_.height;
+    return add<Engine::TableView>(
+        {.size = {params_.width, height},
+         .rowHeight = params_.rowHeight,
+         .scrolling = {.isLocked = params_.isLocked, .bounces = false, .friction = 5, .maxVelocity = 2},
+         .onCategoryRender = [this](Group& row) { drawHeader(row); },
+         .onRowRender = [this](Group& row, std::size_t index) { drawRow(row, index); },
+         .onRowTap = tap,
+         .listener = letSwipeGo});
+}
+
+void TableComponent::drawHeader(Group& row) const {
+    const Point center{params_.width / 2, params_.rowHeight / 2 - 1};
+    row.add<Image>(
+        {.path = params_.categoryBackgroundImage, .size = {params_.width, params_.backHeight}, .at = center});
+    row.add<Text>({.text = convertEnglishNumberToPersian(params_.header),
+                   .font = theme.fontSet.normal,
+                   .size = theme.fontSizeSet.medium,
+                   .color = theme.tableFontColor,
+                   .at = center,
+                   .maxWidth = params_.width - gap});
+}
+
+void TableComponent::drawRow(Group& row, std::size_t index) const {
+    const double width = params_.width;
+    const Point center{width / 2, params_.rowHeight / 2};
+    const bool hasMiddle = params_.data.size() == 3;
+    const double iconSize = params_.rowHeight * theme.tableComponentIconSizeRatio;
+    const double iconRoom = params_.icon.empty() ? 0 : iconSize + gap;
+    row.add<Image>({.path = params_.rowBackgroundImage, .size = {width, params_.backHeight}, .at = center});
+
+    // The numbers take what they need, and the word or the name gets the rest.
+    const double numberRoom = width / 4;
+    Text& last = addCell(row, params_.data.size() - 1, index, numberRoom);
+    last.setLeft(sideMargin);
+    Text& first = addCell(row, 0, index, hasMiddle ? numberRoom : width - sideMargin - iconRoom - gap - last.right());
+    first.setRight(width - sideMargin);
+    if (hasMiddle)
+        addCell(row, 1, index, 2 * (std::min(center.x - last.right(), first.left() - iconRoom - center.x) - gap));
+    if (!params_.icon.empty())
+        row.add<Image>({.path = params_.icon, .size = Size::square(iconSize), .at = center})
+            .setRight(first.left() - gap);
+}
+
+/// A text that lacks room gets smaller, as long as it stays readable, and is then cut short.
+Engine::Text& TableComponent::addCell(Group& row, std::size_t column, std::size_t index, double room) const {
+    const bool isHighlighted = static_cast<int>(index) + 1 == params_.highlightRow;
+    Text& cell = row.add<Text>({.text = convertEnglishNumberToPersian(params_.data[column].at(index)),
+                                .font = isHighlighted ? theme.fontSet.bold : theme.fontSet.normal,
+                                .size = isHighlighted ? theme.fontSizeSet.medium : theme.fontSizeSet.normal,
+                                .color = theme.tableFontColor,
+                                .at = {params_.width / 2, params_.rowHeight / 2}});
+    if (cell.width() > room)
+        cell.setFontSize(std::max(std::floor(cell.fontSize() * room / cell.width()), theme.fontSizeSet.verySmall));
+    cell.setMaxWidth(std::max(room, 1.0));
+    return cell;
+}
+
+} // namespace Components::UIComponents
