@@ -19,3 +19,8 @@ endif()
 if(TILUKA_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# When it optimises, GCC 12 sees overlapping copies in std::string's operator+ that are not there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_compile_options(-Wno-restrict)
+endif()
