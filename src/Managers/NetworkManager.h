@@ -3,6 +3,7 @@
 #include "Engine/Core/Scope.h"
 #include "Models/MessageData.h"
 #include "Models/Requests.h"
+#include "Models/SettingsModel.h"
 
 #include <map>
 #include <memory>
@@ -12,9 +13,6 @@ struct Settings;
 }
 namespace Libs {
 class RelayboxLibrary;
-}
-namespace Models {
-struct PlayerModel;
 }
 
 namespace Managers {
@@ -36,8 +34,8 @@ public:
     using OnFailure = std::function<void(const Replies::Error&)>;
     using ChannelHandler = std::function<void(const Models::MessageData&)>;
 
-    NetworkManager(Engine::Runtime& runtime, const Data::Settings& settings, Alerts& alerts,
-                   const Models::PlayerModel& mainPlayer);
+    NetworkManager(Engine::Runtime& runtime, const Data::Settings& settings, Models::SettingsModel::Storage& storage,
+                   Alerts& alerts, const Models::PlayerModel& mainPlayer);
     ~NetworkManager();
 
     // Connecting
@@ -135,12 +133,15 @@ private:
     void onReconnection(std::function<void()> releaseHeld);
     bool finishRelogin();
 
+    void saveMainChannel(std::string_view channel);
+
     void watchWaits();
     void endWaitsIf(const std::function<bool(const std::string& type, const Wait&)>& isOver);
     void endAllWaits();
 
     Engine::Runtime& runtime_;
     const Data::Settings& settings_;
+    Models::SettingsModel::Storage& storage_;
     Alerts& alerts_;
     const Models::PlayerModel& mainPlayer_;
     std::function<void()> restartAction_;

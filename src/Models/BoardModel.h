@@ -8,7 +8,7 @@
 namespace Models {
 
 /// The grid of one round. Its cells are numbered row by row from 1.
-struct BoardModel {
+struct BoardModel : ParentModel {
     /// Every cell becomes a view, so a board must stay within what a phone can show.
     static constexpr int Maximum_Cell_Count = 10'000;
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Models/ParentModel.h"
+
 #include <string>
 
 namespace Models {
 
 /// A booster on offer in a round.
-struct BoostModel {
+struct BoostModel : ParentModel {
     static constexpr int Score_Boost_Id = 1;
     static constexpr int Hint_Boost_Id = 2;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Models/ParentModel.h"
+
 #include <optional>
 #include <string>
 
@@ -21,7 +23,7 @@ struct CellData {
 };
 
 /// One cell of the board: what selection, ownership and hints act on.
-struct CellModel {
+struct CellModel : ParentModel {
     explicit CellModel(const CellData& data, std::optional<std::string> owner = {});
 
     /// Takes the letter and its score from the alphabet.

@@ -10,7 +10,7 @@
 namespace Models {
 
 /// One round: its board, its players and its boosters.
-struct GameModel {
+struct GameModel : ParentModel {
     /// Whether a round can be made of the snapshot: it has an id and a sound board.
     static bool isPlayable(const Replies::GameSnapshot& snapshot);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Models/ParentModel.h"
 #include "Models/Wire.h"
 
 #include <map>
@@ -8,7 +9,7 @@
 namespace Models {
 
 /// A player inside a round.
-struct InGamePlayerModel {
+struct InGamePlayerModel : ParentModel {
     static constexpr int Color_Count = 5;
 
     /// A cell that the player already holds when a round is resumed. The id need not be on the board.

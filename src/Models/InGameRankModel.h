@@ -5,7 +5,7 @@
 namespace Models {
 
 /// The live rank table: highest score first, equal scores staying as they stood, placeholders last.
-class InGameRankModel {
+class InGameRankModel : public ParentModel {
 public:
     struct Row {
         std::string playerId; ///< Empty in a placeholder.

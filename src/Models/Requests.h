@@ -3,6 +3,10 @@
 #include "Models/Replies.h"
 #include "Models/WordModel.h"
 
+namespace Models {
+struct PlayerModel;
+}
+
 /// What the client asks, a record for each message type. One that is answered names its Reply.
 /// Ids are decimal text; an id that is not, like an absent field, is left out of the message.
 namespace Models::Requests {
@@ -12,6 +16,8 @@ namespace Models::Requests {
 struct PlayerLoad {
     static constexpr std::string_view type = NetworkEventTypesData::Player_Load;
     using Reply = Replies::PlayerLoad;
+    static PlayerLoad of(const PlayerModel& player);
+
     std::optional<std::string> udid;
     std::optional<std::string> deviceName;
     std::optional<Constants::Operating_System_Types> osType;

@@ -7,7 +7,7 @@
 namespace Models {
 
 /// A word on the board, the player's own or another's. It keeps copies of its cells.
-struct WordModel {
+struct WordModel : ParentModel {
     WordModel() = default;
 
     /// The score is the server's when one is given; else it follows from the letters and the coefficient.
