@@ -7,10 +7,13 @@
 #include "Managers/AppManager.h"
 #include "Managers/AudioManager.h"
 #include "Managers/Loaders/ThemeLoader.h"
+#include "Managers/NetworkManager.h"
 #include "Managers/NotificationManager.h"
+#include "Managers/TutorialManager.h"
 #include "Models/PlayerModel.h"
 #include "Models/SettingsModel.h"
 #include "Views/Context.h"
+#include "Views/Tutorial/MentorComponent.h"
 
 namespace App {
 
@@ -39,6 +42,7 @@ struct Application {
     Managers::AppManager appManager{runtime, settings, analytics, alerts, mainPlayer};
 
     // The connection
+    Managers::NetworkManager network{runtime, settings, alerts, mainPlayer};
 
     // The profile
 
@@ -49,6 +53,8 @@ struct Application {
     // The round
 
     // The tutorial
+    Views::MentorComponent mentor{ui};
+    Managers::TutorialManager tutorial{runtime, network, mentor};
 
     // The login
 

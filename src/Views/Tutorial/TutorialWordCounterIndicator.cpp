@@ -1,0 +1,39 @@
+#include "Views/Tutorial/TutorialWordCounterIndicator.h"
+
+#include "Utils/ToolBox/StringTools.h"
+
+namespace Views {
+
+TutorialWordCounterIndicator::TutorialWordCounterIndicator(const Context& context, Point position)
+    : ParentView(context, position, "wordCounter") {
+    const Size strip{ui.screen().width, ui.screen().height / 8};
+    add<Rect>({.size = strip, .fill = theme.colorSet.transparentBlack});
+    int number = 0;
+    for (Circle*& light : lights_)
+        light = &buildMark(++number, strip);
+}
+
+void TutorialWordCounterIndicator::setIndicator(int number) {
+    if (number >= 1 && number <= wordCount)
+        lights_[static_cast<std::size_t>(number - 1)]->setVisible(true);
+}
+
+Engine::Circle& TutorialWordCounterIndicator::buildMark(int number, Size strip) {
+    constexpr double sideMargin = 40;
+    const double radius = 0.3 * strip.height;
+    const double pitch = strip.width / 2 - sideMargin - radius;
+    const Point center{(number - 2) * pitch, -strip.height / 2 + 4 + radius};
+
+    add<Circle>({.radius = radius, .at = center, .fill = theme.colorSet.gray, .stroke = {2, theme.colorSet.Cb1b5b4}});
+    add<Text>({.text = "کلمه " + convertEnglishNumberToPersian(number),
+               .font = theme.fontSet.bold,
+               .size = theme.fontSizeSet.small,
+               .color = theme.colorSet.white,
+               .at = center + Point{0, radius + 6 + theme.fontSizeSet.small / 2}});
+    auto& light = add<Circle>({.radius = 0.2 * strip.height, .at = center, .fill = theme.colorSet.lightGreen});
+    light.id = "wordFound" + std::to_string(number);
+    light.setVisible(false);
+    return light;
+}
+
+} // namespace Views
