@@ -42,7 +42,7 @@ struct Application {
     Managers::AppManager appManager{runtime, settings, analytics, alerts, mainPlayer};
 
     // The connection
-    Managers::NetworkManager network{runtime, settings, alerts, mainPlayer};
+    Managers::NetworkManager network{runtime, settings, storage, alerts, mainPlayer};
 
     // The profile
 
