@@ -17,9 +17,10 @@ public:
     [[nodiscard]] bool canShare() const override { return true; }
     void share(const Share& share) override;
     void openURL(const std::string& url) override;
-    /// A desktop has no permissions to grant.
-    void requestPermission(const PermissionRequest&, std::function<void(const PermissionAnswer&)> onAnswer) override {
-        onAnswer({});
+    /// A desktop has nothing to withhold: every request is granted.
+    void requestPermission(const PermissionRequest& request,
+                           std::function<void(const PermissionAnswer&)> onAnswer) override {
+        onAnswer({.grantedPermissions = {request.group}});
     }
 
 private:
