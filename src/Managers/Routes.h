@@ -2,8 +2,17 @@
 
 #include "Data/AlertOverlayParams.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
+
+namespace Managers {
+class InputManager;
+}
+namespace Models {
+struct GameModel;
+class InGameRankModel;
+} // namespace Models
 
 /// The ways into the scenes and overlays: each is a name and the parameters that go with it. This is all that a manager
 /// knows of a screen: `runtime.scenes().gotoScene(Scenes::FriendScene{.showSecondTab = true})`.
@@ -29,7 +38,24 @@ struct AlertOverlay : Data::AlertOverlayParams {
     static constexpr std::string_view name = "Scenes.AlertOverlay";
 };
 
-// The round
+// The round. Its scenes share the models, so these outlast the round's clean-up.
+
+struct WaitingScene {
+    static constexpr std::string_view name = "Scenes.WaitingScene";
+    std::shared_ptr<const Models::GameModel> gameModel;
+};
+
+struct GameScene {
+    static constexpr std::string_view name = "Scenes.GameScene";
+    std::shared_ptr<const Models::GameModel> gameModel; ///< For the board, the boosters and the duration.
+    std::shared_ptr<const Models::InGameRankModel> rankModel;
+    Managers::InputManager* inputManagerObject = nullptr;
+    /// The round was entered while running: the clock counts from its `createdAt`, and its players' `selectedLetters`
+    /// are taken.
+    bool isUnderWay = false;
+    /// Given with isUnderWay. To be run once the footer exists, so that a resumed boost disables its key.
+    std::function<void()> checkForEnableBoostScore;
+};
 
 // The profile
 
