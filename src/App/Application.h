@@ -6,9 +6,11 @@
 #include "Libs/FlurryLibrary.h"
 #include "Managers/AppManager.h"
 #include "Managers/AudioManager.h"
+#include "Managers/FriendshipManager.h"
 #include "Managers/Loaders/ThemeLoader.h"
 #include "Managers/NetworkManager.h"
 #include "Managers/NotificationManager.h"
+#include "Managers/ProfileManager.h"
 #include "Managers/TutorialManager.h"
 #include "Models/PlayerModel.h"
 #include "Models/SettingsModel.h"
@@ -45,8 +47,10 @@ struct Application {
     Managers::NetworkManager network{runtime, settings, storage, alerts, mainPlayer};
 
     // The profile
+    Managers::ProfileManager profile{network, mainPlayer};
 
     // Friends
+    Managers::FriendshipManager friendship{network, mainPlayer};
 
     // Rankings, lotteries and tasks
 
