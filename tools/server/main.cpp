@@ -68,7 +68,7 @@ int serve(const Options& options) {
     server.world().print = [](const std::string& line) { std::cout << line << std::endl; };
     const Server::TcpHost host(server, file, options.port);
     // Scripts read the port from the end of this line.
-    std::cout << "Listening on 127.0.0.1:" << host.port() << '\n' << "Seed " << options.settings.seed << std::endl;
+    std::cout << "Seed " << options.settings.seed << ". Listening on 127.0.0.1:" << host.port() << std::endl;
     return QCoreApplication::exec();
 }
 
