@@ -12,6 +12,7 @@
 #include "Managers/NotificationManager.h"
 #include "Managers/ProfileManager.h"
 #include "Managers/TutorialManager.h"
+#include "Managers/WordManager.h"
 #include "Models/PlayerModel.h"
 #include "Models/SettingsModel.h"
 #include "Views/Context.h"
@@ -55,6 +56,7 @@ struct Application {
     // Rankings, lotteries and tasks
 
     // The round
+    Managers::WordManager words{runtime, network, alerts};
 
     // The tutorial
     Views::MentorComponent mentor{ui};

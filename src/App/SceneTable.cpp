@@ -2,6 +2,7 @@
 
 #include "Scenes/SceneClasses/AlertOverlayClass.h"
 #include "Scenes/SceneClasses/LoadingSceneClass.h"
+#include "Scenes/SceneClasses/WaitingSceneClass.h"
 
 namespace App {
 
@@ -15,6 +16,7 @@ void Application::defineScenes() {
     Scene::newScene<LoadingSceneClass>(ui);
 
     // The round
+    Scene::newScene<WaitingSceneClass>(ui, mainPlayer, words, analytics);
 
     // The profile
 

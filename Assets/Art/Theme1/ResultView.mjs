@@ -38,6 +38,7 @@ export default {
     ),
     // Shown both in the wide rank table and in the narrow word lists.
     'rowBackground.png': rowImage(190, 34, 6, darkRow),
+    'ownRowBackground.png': rowImage(250, 34, 7, faded(turquoise.bottom, 0.45), turquoise.top),
     'goldMedal.png': medalImage('۱', gold),
     'silverMedal.png': medalImage('۲', silver),
     'bronzeMedal.png': medalImage('۳', bronze),
