@@ -37,6 +37,7 @@ QImage RasterCache::picture(const Picture& picture, QSize size) {
 
     const QString file = assets_.imageFile(picture.path, scale_);
     QImage image = file.isEmpty() ? QImage() : QImage(file);
+    image.setDevicePixelRatio(1); // Qt takes "@2x" in the name as a wish to have it drawn at half its size.
     if (image.isNull())
         return remember(key, image);
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);

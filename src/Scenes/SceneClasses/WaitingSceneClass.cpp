@@ -94,7 +94,8 @@ void WaitingSceneClass::buildButtons() {
                                          .imageName = paths.Commons_Folder + image,
                                          .size = {theme.waitingSceneButtonWidth, theme.waitingSceneButtonHeight},
                                          .at = ui.centeredAt(theme.waitingSceneButtonYRatio),
-                                         .label = label});
+                                         .label = label,
+                                         .fontSize = theme.fontSizeSet.regular});
     };
     const double center = ui.screen().width / 2;
     cancelButton_ = addButton("cancelButton", "orangeButton.png", "انصراف");
