@@ -7,10 +7,13 @@
 #include "Managers/AppManager.h"
 #include "Managers/AudioManager.h"
 #include "Managers/FriendshipManager.h"
+#include "Managers/Loaders/PlayerLoader.h"
 #include "Managers/Loaders/ThemeLoader.h"
+#include "Managers/MobileNumberManager.h"
 #include "Managers/NetworkManager.h"
 #include "Managers/NotificationManager.h"
 #include "Managers/ProfileManager.h"
+#include "Managers/ServerNotices.h"
 #include "Managers/TutorialManager.h"
 #include "Managers/WordManager.h"
 #include "Models/PlayerModel.h"
@@ -63,6 +66,10 @@ struct Application {
     Managers::TutorialManager tutorial{runtime, network, mentor};
 
     // The login
+    Managers::Loaders::PlayerLoader playerLoader{
+        {runtime, settings, storage, mainPlayer, analytics, themes, audio, alerts, network, tutorial}};
+    Managers::MobileNumberManager mobileNumbers{runtime, storage, mainPlayer, alerts, network};
+    Managers::ServerNotices notices{{runtime, mainPlayer, alerts}};
 
 private:
     void defineScenes();

@@ -2,6 +2,8 @@
 
 #include "Scenes/SceneClasses/AlertOverlayClass.h"
 #include "Scenes/SceneClasses/LoadingSceneClass.h"
+#include "Scenes/SceneClasses/MainMenuSceneClass.h"
+#include "Scenes/SceneClasses/MobileNumberVerificationOverlayClass.h"
 #include "Scenes/SceneClasses/WaitingSceneClass.h"
 
 namespace App {
@@ -13,7 +15,9 @@ void Application::defineScenes() {
 
     // From the start to the main menu
     Scene::newScene<AlertOverlayClass>(ui);
-    Scene::newScene<LoadingSceneClass>(ui);
+    Scene::newScene<LoadingSceneClass>(ui, network, playerLoader, notices);
+    Scene::newScene<MobileNumberVerificationOverlayClass>(ui, settings, mainPlayer, mobileNumbers, playerLoader);
+    Scene::newScene<MainMenuSceneClass>(ui, mainPlayer, analytics, notifications, tutorial, profile);
 
     // The round
     Scene::newScene<WaitingSceneClass>(ui, mainPlayer, words, analytics);

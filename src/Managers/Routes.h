@@ -24,6 +24,14 @@ struct LoadingScene {
     static constexpr std::string_view name = "Scenes.LoadingScene";
 };
 
+struct MobileNumberVerificationOverlay {
+    static constexpr std::string_view name = "Scenes.MobileNumberVerificationOverlay";
+    enum class Type { getPhoneNumber, sendVerification };
+    Type typeOfOverlay = Type::getPhoneNumber;
+    bool mustSetWidth = false;                ///< Wraps the prompt.
+    std::function<void()> completionCallback; ///< Run once the code is verified.
+};
+
 struct MainMenuScene {
     static constexpr std::string_view name = "Scenes.MainMenuScene";
     struct Params {

@@ -38,6 +38,10 @@ int PlayerModel::getLevelProgressPercentage(int level, int xp) {
     return span > 0 ? static_cast<int>(std::clamp(std::floor((xp - base) * 100 / span), 0.0, 100.0)) : 0;
 }
 
+void PlayerModel::setMood(std::optional<int> chosen) {
+    mood = chosen.value_or(0) == 0 ? Constants::Default_Mood_Id : *chosen;
+}
+
 void PlayerModel::setAchievementValue(std::string_view key, std::string value) {
     const auto found = std::ranges::find(achievements, key, &ProfileAchievementModel::key);
     if (found != achievements.end())

@@ -25,6 +25,8 @@ struct PlayerModel : ParentModel {
     static int getLevelProgressPercentage(int level, int xp);
     [[nodiscard]] int getLevelProgressPercentage() const { return getLevelProgressPercentage(level, xp); }
 
+    /// The server says 0, or nothing, of a player who has never chosen one.
+    void setMood(std::optional<int> chosen);
     void setAchievementValue(std::string_view key, std::string value);
     /// False until a login has filled it.
     [[nodiscard]] bool isLoaded() const { return !id.empty(); }

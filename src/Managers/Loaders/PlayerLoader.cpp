@@ -1,0 +1,187 @@
+#include "Managers/Loaders/PlayerLoader.h"
+
+#include "Data/Definitions/EventData.h"
+#include "Data/Settings.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Engine/Services/System.h"
+#include "Libs/FlurryLibrary.h"
+#include "Managers/Alerts.h"
+#include "Managers/AudioManager.h"
+#include "Managers/Loaders/ThemeLoader.h"
+#include "Managers/NetworkManager.h"
+#include "Managers/Routes.h"
+#include "Managers/TutorialManager.h"
+#include "Models/Amount.h"
+#include "Models/PlayerModel.h"
+#include "Utils/ToolBox/TimeTools.h"
+
+#include <utility>
+
+namespace Managers::Loaders {
+namespace {
+
+using Models::SettingsModel;
+
+/// Lets the progress bar be seen at each of its two steps.
+constexpr auto pause = 1000ms;
+
+/// This is where the server's numbers enter the model, so they are made safe here.
+void fill(Models::PlayerModel& player, const Replies::PlayerLoad& reply) {
+    player.id = *reply.id;
+    player.name = reply.name;
+    player.xp = Models::toAmount(reply.xp);
+    player.gem = Models::toAmount(reply.gem);
+    player.gold = Models::toAmount(reply.gold);
+    player.level = Models::toAmount(reply.level);
+    player.rank = reply.rank;
+    player.setMood(reply.mood);
+    player.lastLoadAt = std::chrono::sys_seconds(std::chrono::seconds(reply.lastLoadAt));
+    player.inviteCode = reply.inviteCode;
+    player.invitedBy = reply.invitedBy;
+    player.tutorialIndex = reply.tutorialIndex;
+    player.tutorialId = reply.tutorialId;
+    player.themeId = reply.themeId;
+    player.mobileNumber = reply.mobileNumber;
+    player.verified = reply.verified.value_or(false);
+    player.socialLink = reply.socialLink;
+    player.hasGameInvitation = reply.hasGameInvitation.value_or(false);
+    player.unclaimedAchievements = reply.unclaimedAchievements;
+    player.lotteryId = reply.lotteryId;
+    player.lotteryIds = reply.lotteryIds.value_or(std::vector<int>{});
+}
+
+bool hasMobileNumber(const Models::PlayerModel& player) {
+    return player.mobileNumber && !player.mobileNumber->empty();
+}
+
+} // namespace
+
+void PlayerLoader::loadPlayer(std::function<void()> resubscribe) {
+    dropLogin();
+    resubscribe_ = std::move(resubscribe);
+    needs_.mainPlayer = Models::PlayerModel(needs_.runtime.services().system.info(), needs_.settings._storeId);
+    needs_.mainPlayer.restoreKey = SettingsModel(needs_.storage).getProperty(SettingsModel::restoreKey);
+
+    needs_.analytics.logEvent("Player Load Called");
+    showProgress(0.5);
+    login_.after(pause, [this] { sendRequest(); });
+}
+
+void PlayerLoader::sendRequest() {
+    isAwaitingReply_ = true;
+    needs_.network.send(
+        login_, Requests::PlayerLoad::of(needs_.mainPlayer),
+        [this](const Replies::PlayerLoad& reply) { onReply(reply); },
+        [this](const Replies::Error& error) { onRefusal(error); });
+}
+
+void PlayerLoader::onReply(const Replies::PlayerLoad& reply) {
+    if (!std::exchange(isAwaitingReply_, false))
+        return;
+    // Without an id there is no channel and no player: nothing of such a reply is believed.
+    if (!reply.id) {
+        needs_.runtime.dispatch(NetworkEventTypesData::Thrift_Unhandled_Error{});
+        return;
+    }
+
+    // Kept before the pause, in which the game may be closed.
+    SettingsModel(needs_.storage).setProperty(SettingsModel::restoreKey, reply.restoreKey);
+    if (!reply.restoreKey.empty())
+        needs_.mainPlayer.restoreKey = reply.restoreKey;
+
+    showProgress(1);
+    login_.after(pause, [this, reply] { finishLogin(reply); });
+}
+
+void PlayerLoader::onRefusal(const Replies::Error& error) {
+    needs_.themes.loadThemeWithId(1);
+    needs_.alerts.showFailure(error.errorMessage.value_or(""), false);
+}
+
+void PlayerLoader::finishLogin(const Replies::PlayerLoad& reply) {
+    Models::PlayerModel& player = needs_.mainPlayer;
+    if (reply.themeId) {
+        needs_.analytics.logEvent("Theme " + std::to_string(*reply.themeId) + " Loaded");
+        needs_.themes.loadThemeWithId(*reply.themeId);
+    }
+    fill(player, reply);
+    player.setProperty("channelName", needs_.network.mainSubscriptionChannelName());
+    player.setProperty("type", std::string(reply.type));
+    Utils::ToolBox::TimeTools::calculateTimeDiff(player, needs_.runtime.services().clock, player.lastLoadAt);
+    needs_.tutorial.updateTutorialState(player.tutorialIndex, player.tutorialId);
+    player.finalTutorialStepId = needs_.tutorial.getFinalStepId();
+
+    moveToOwnChannel();
+    SettingsModel stored(needs_.storage);
+    stored.setProperty(SettingsModel::themeId, reply.themeId);
+    stored.setProperty(SettingsModel::subscriptionChannelName, needs_.network.mainSubscriptionChannelName());
+    stored.save();
+
+    if (hasMobileNumber(player) && player.verified)
+        goToMainMenuScene();
+    else
+        holdAtGate();
+    needs_.audio.playMusic(Data::MusicData::mainMusic);
+}
+
+void PlayerLoader::moveToOwnChannel() {
+    NetworkManager& network = needs_.network;
+    const std::string own = NetworkManager::generateMainSubscriptionChannelName(needs_.mainPlayer.id);
+    const std::string& current = network.mainSubscriptionChannelName();
+    // The saved channel is another account's if only one of the file and the restore code could be written.
+    if (current != own && current != Constants::Players_Default_Channel) {
+        network.resetMainSubscription();
+        resubscribe_();
+    }
+    network.updateMainSubscription(own);
+}
+
+/// A notice from the server takes the gate's place, and would leave the player with nothing to press once it is closed.
+void PlayerLoader::holdAtGate() {
+    openGate();
+    login_.every(250ms, [this] {
+        const Engine::SceneManager& scenes = needs_.runtime.scenes();
+        if (scenes.isCurrent<Scenes::LoadingScene>() && scenes.currentOverlayName().empty())
+            openGate();
+    });
+}
+
+void PlayerLoader::openGate() {
+    using Gate = Scenes::MobileNumberVerificationOverlay;
+    Engine::SceneManager& scenes = needs_.runtime.scenes();
+    if (hasMobileNumber(needs_.mainPlayer)) {
+        scenes.showOverlay(Gate{.typeOfOverlay = Gate::Type::sendVerification,
+                                .mustSetWidth = true,
+                                .completionCallback = [&scenes] { scenes.gotoScene(Scenes::LoadingScene{}); }});
+    } else {
+        scenes.showOverlay(
+            Gate{.typeOfOverlay = Gate::Type::getPhoneNumber, .mustSetWidth = true, .completionCallback = [this] {
+                     resubscribe_();
+                     loadPlayer(resubscribe_);
+                 }});
+    }
+}
+
+void PlayerLoader::goToMainMenuScene() {
+    const Models::PlayerModel& player = needs_.mainPlayer;
+    Scenes::MainMenuScene::Params params;
+    if (checkPlayerName(player))
+        params.isNewPlayer = player.tutorialId && *player.tutorialId >= player.finalTutorialStepId;
+    else
+        params.hasGameInvitation = player.hasGameInvitation;
+
+    showProgress(0);
+    needs_.runtime.scenes().gotoScene(Scenes::MainMenuScene{params});
+    needs_.analytics.logEvent("Player Loaded Successfully");
+}
+
+bool PlayerLoader::checkPlayerName(const Models::PlayerModel& player) {
+    return player.name && player.name->find(Constants::New_Player_Name_Prefix) != std::string::npos;
+}
+
+void PlayerLoader::showProgress(double value) {
+    needs_.runtime.dispatch(EventData::Show_Loading_Scene_Progress_Value{.value = value});
+}
+
+} // namespace Managers::Loaders

@@ -1,0 +1,68 @@
+#include "Managers/ServerNotices.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Engine/Services/Dialogs.h"
+#include "Managers/Alerts.h"
+#include "Managers/Routes.h"
+#include "Models/PlayerModel.h"
+#include "Models/Replies.h"
+
+namespace Managers {
+
+using Models::Replies::Notification;
+
+void ServerNotices::present(const Notification& notice) {
+    using Type = Constants::In_Game_Notification_Type;
+    switch (notice.notificationType.value_or(Type{})) {
+    case Type::ForceUpdate:
+        return offerUpdate(notice, false);
+    case Type::SoftNotice:
+        return offerUpdate(notice, true);
+    case Type::Task:
+        return;
+    case Type::GameWithFriends:
+        return offerGame(notice);
+    case Type::PersuasiveMessage:
+        return showMessage(notice, true);
+    default:
+        return showMessage(notice, false);
+    }
+}
+
+void ServerNotices::offerUpdate(const Notification& notice, bool mayWait) {
+    const auto openLink = [&dialogs = needs_.runtime.services().dialogs, url = notice.url.value_or("")] {
+        if (!url.empty())
+            dialogs.openURL(url);
+    };
+    needs_.alerts.showAlertOverlay({.title = "بروزرسانی",
+                                    .contentText = notice.content.value_or(""),
+                                    .mustSetWidth = true,
+                                    .firstButtonText = "باشه",
+                                    .firstButtonAction = openLink,
+                                    .hasSecondButton = mayWait,
+                                    .secondButtonText = "بعدا"});
+}
+
+void ServerNotices::offerGame(const Notification& notice) {
+    // Before the login has ended there is no player to join with; its reply tells of the invitation again.
+    if (needs_.runtime.scenes().isCurrent<Scenes::GameScene>() || !needs_.mainPlayer.isLoaded())
+        return;
+    needs_.alerts.showAlertOverlay({.title = "پیام",
+                                    .contentText = notice.content.value_or(""),
+                                    .mustSetWidth = true,
+                                    .firstButtonText = "بله",
+                                    .hasSecondButton = true,
+                                    .secondButtonText = "نه"});
+}
+
+void ServerNotices::showMessage(const Notification& notice, bool mayDecline) {
+    needs_.alerts.showAlertOverlay({.title = "پیام",
+                                    .contentText = notice.content.value_or(""),
+                                    .mustSetWidth = true,
+                                    .firstButtonText = "باشه",
+                                    .hasSecondButton = mayDecline,
+                                    .secondButtonText = "نه"});
+}
+
+} // namespace Managers

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Managers/TutorialManager.h"
+#include "Models/Replies.h"
+#include "Scenes/SceneClasses/ParentSceneClass.h"
+
+namespace Libs {
+class FlurryLibrary;
+}
+namespace Managers {
+class NotificationManager;
+class ProfileManager;
+} // namespace Managers
+namespace Models {
+struct PlayerModel;
+}
+namespace Views {
+class MainMenuSceneHeader;
+}
+
+namespace Scenes::SceneClasses {
+
+/// The hub of the game: every other screen is reached from here and comes back here.
+class MainMenuSceneClass : public ParentSceneClass {
+public:
+    using Route = MainMenuScene;
+
+    MainMenuSceneClass(const Views::Context& context, Models::PlayerModel& mainPlayer, Libs::FlurryLibrary& analytics,
+                       Managers::NotificationManager& notifications, Managers::TutorialManager& tutorial,
+                       Managers::ProfileManager& profile);
+
+    void create() override;
+    void show(Phase phase) override;
+
+private:
+    /// What the next press of the play button does while the tutorial points at it.
+    struct Lesson {
+        Managers::TutorialManager::Done done;
+        std::optional<Models::Replies::GameSnapshot> gameData;
+        Weak<DisplayObject> pointer;
+    };
+
+    void buildButtons();
+    void prompt(const Route::Params& occasion);
+    void offerInvitedGame();
+    void tellOfEndedGame();
+    void showUnclaimedTasks(int count);
+
+    void pointAtPlaybutton(const Models::TutorialStepModel& step, Managers::TutorialManager::Done done);
+    void highlightGameButton();
+
+    void play();
+    void openProfile();
+    void openDailyTasks();
+    void openFriends();
+
+    Models::PlayerModel& mainPlayer_;
+    Libs::FlurryLibrary& analytics_;
+    Managers::NotificationManager& notifications_;
+    Managers::TutorialManager& tutorial_;
+    Managers::ProfileManager& profile_;
+
+    Views::MainMenuSceneHeader* header_ = nullptr;
+    ButtonComponent* playButton_ = nullptr;
+    ButtonComponent* tasksButton_ = nullptr;
+    Lesson lesson_;
+};
+
+} // namespace Scenes::SceneClasses
