@@ -32,8 +32,13 @@ void breakLines(QTextLayout& layout, double width) {
     layout.endLayout();
 }
 
+/// Ends in three full stops: a font's own ellipsis cannot be relied on, and may be a single dot.
 QString elided(QString text, const QFont& font, double width) {
-    return QFontMetricsF(font).elidedText(text.replace(QChar::LineSeparator, u' '), Qt::ElideRight, width);
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(text.replace(QChar::LineSeparator, u' ')) <= width)
+        return text;
+    text = metrics.elidedText(text, Qt::ElideRight, width - metrics.horizontalAdvance(QStringLiteral("..")));
+    return text.endsWith(u'…') ? text.chopped(1) + QStringLiteral("...") : text;
 }
 
 void keepLines(QTextLayout& layout, int count, double width) {

@@ -13,7 +13,7 @@ constexpr double padding = 20;
 } // namespace
 
 GameResultRankView::GameResultRankView(const Context& context, const std::vector<Models::InGameRankModel::Row>& rows)
-    : ParentView(context) {
+    : ParentView(context, {}, "rankTable") {
     const double rowHeight = theme.topPartOfResultViewRowHight;
     const double height = static_cast<double>(rows.size()) * rowHeight;
     add<Image>({.path = paths.ResultView_Folder + "resultRankingContentBackground.png",
