@@ -6,7 +6,10 @@
 #include "Libs/FlurryLibrary.h"
 #include "Managers/AppManager.h"
 #include "Managers/AudioManager.h"
+#include "Managers/DictionaryManager.h"
 #include "Managers/FriendshipManager.h"
+#include "Managers/GameController.h"
+#include "Managers/InputManager.h"
 #include "Managers/Loaders/PlayerLoader.h"
 #include "Managers/Loaders/ThemeLoader.h"
 #include "Managers/MobileNumberManager.h"
@@ -59,6 +62,10 @@ struct Application {
     // Rankings, lotteries and tasks
 
     // The round
+    Managers::DictionaryManager dictionary{runtime.services().files};
+    Managers::InputManager input{runtime, audio, dictionary, mainPlayer};
+    Managers::GameController gameController{
+        {runtime, network, alerts, analytics, themes.theme(), mainPlayer, friendship, input}};
     Managers::WordManager words{runtime, network, alerts};
 
     // The tutorial

@@ -51,17 +51,20 @@ private:
     void offerJump(CorrectWord word);
     void showWrongWord(Action then);
     void resetWrongCells();
+    void playWordEffects(const CorrectWord& word);
     void playCellEffect(const Engine::Weak<CellLook>& view);
     void onNewWordReceived(const EventData::New_Word_Received& event);
 
     [[nodiscard]] Models::CellModel* find(int cellId) const;
     [[nodiscard]] bool isMine(const Models::CellModel& cell) const;
     [[nodiscard]] bool isOpponents(const Models::CellModel& cell) const { return cell.ownerId && !isMine(cell); }
+    [[nodiscard]] bool isSelected(const Models::CellModel& cell) const;
     [[nodiscard]] bool hasSelectedLetter() const;
     [[nodiscard]] bool hasNormalLetter() const;
     [[nodiscard]] bool isAcceptableWord(const Models::WordModel& word) const;
     [[nodiscard]] Models::WordModel currentWord(std::optional<std::string> owner) const;
     void paintSelection(Constants::Cell_Status freeCells, Constants::Cell_Status ownCells);
+    void forSelectedViews(void (CellLook::*effect)());
 
     Engine::Runtime& runtime_;
     AudioManager& audio_;

@@ -14,6 +14,11 @@ struct App_Resumed {
     std::chrono::seconds suspensionStartTime; ///< On the device's clock.
 };
 
+/// The player is about to be made anew, on a connection that has no round's channel.
+struct Login_Started {
+    static constexpr std::string_view name = "loginStarted";
+};
+
 struct Show_Loading_Scene_Progress_Value {
     static constexpr std::string_view name = "showLoadingSceneProgressValue";
     double value; ///< From 0 to 1.

@@ -14,6 +14,7 @@ struct PlayerModel;
 }
 namespace Managers {
 class Alerts;
+class FriendshipManager;
 class InputManager;
 class NetworkManager;
 } // namespace Managers
@@ -28,6 +29,7 @@ struct Services {
     Libs::FlurryLibrary& analytics;
     const Data::Theme& theme;
     Models::PlayerModel& mainPlayer;
+    FriendshipManager& friendship;
     InputManager& input;
 };
 

@@ -1,0 +1,168 @@
+#include "Managers/BoosterManager.h"
+
+#include "Libs/FlurryLibrary.h"
+#include "Managers/Alerts.h"
+#include "Managers/NetworkManager.h"
+#include "Models/Amount.h"
+#include "Utils/ToolBox/TimeTools.h"
+
+#include <utility>
+
+namespace Managers {
+namespace {
+
+using Models::BoostModel;
+
+constexpr int scoreBoost = BoostModel::Score_Boost_Id;
+constexpr int hintBoost = BoostModel::Hint_Boost_Id;
+constexpr auto shortestResumedBoost = 2s;
+/// An answer can be lost with the connection, or its error go to a later request. The key must not stay dead then.
+constexpr auto replyPatience = 10s;
+
+} // namespace
+
+int BoosterManager::findMiddleCellOfHint(const std::vector<Models::CellModel>& cells, int rowLength) {
+    const auto middleOf = [&cells](int Models::CellIndexes::*axis) {
+        const auto place = [axis](const Models::CellModel& cell) { return cell.indexes.*axis; };
+        const auto [first, last] = std::ranges::minmax_element(cells, {}, place);
+        return place(*first) + (place(*last) - place(*first) + 1) / 2;
+    };
+    return (middleOf(&Models::CellIndexes::i) - 1) * rowLength + middleOf(&Models::CellIndexes::j);
+}
+
+void BoosterManager::addEventListenerForRelaeasingHintCells() {
+    hintCellIds_.clear();
+    round_.scope.on<EventData::Release_Hint_Cells>([this] {
+        for (const int id : std::exchange(hintCellIds_, {}))
+            round_.cells.at(id).isHint = false;
+    });
+}
+
+// Buying
+
+void BoosterManager::requestBoost(int boosterId, const std::function<void()>& tutorialCallback) {
+    if (boosterId != scoreBoost && boosterId != hintBoost)
+        return;
+    round_.analytics.logEvent(boosterId == scoreBoost ? "Boost Score Button Of Game Scene Get Touched."
+                                                      : "Boost Hint Button Of Game Scene Get Touched.");
+    // A second press before the answer would be charged a second time.
+    if (!round_.exists() || !round_.game->Boosters || !round_.game->Boosters->contains(boosterId) ||
+        awaited_[boosterId].isActive())
+        return;
+
+    const BoostModel& booster = round_.game->Boosters->at(boosterId);
+    if (boosterId == scoreBoost)
+        requestBoostScore(booster, tutorialCallback);
+    else
+        requestBoostHint(booster);
+}
+
+void BoosterManager::requestBoostScore(const BoostModel& booster, const std::function<void()>& tutorialCallback) {
+    if (tutorialCallback) {
+        round_.setGold(round_.mainPlayer.gold - booster.cost);
+        deliverScoreBoost({.cost = booster.cost});
+        tutorialCallback();
+    } else if (round_.mainPlayer.gold >= booster.cost) {
+        buy(scoreBoost, Requests::GameBoostScore{.gameId = round_.game->id}, &BoosterManager::deliverScoreBoost);
+    } else {
+        round_.alerts.showAlertOverlay({.title = "اخطار", .contentText = " سکه کافی نداری!"});
+    }
+}
+
+void BoosterManager::requestBoostHint(const BoostModel& booster) {
+    round_.runtime.dispatch(EventData::Cancel_Boost_Hint_Timer{});
+    if (round_.mainPlayer.gold < booster.cost)
+        return round_.alerts.showAlertOverlay({.title = "اخطار", .contentText = "سکه کافی نداری!"});
+    setButtonEnabled(hintBoost, false);
+    round_.runtime.dispatch(EventData::Animate_Hint_Button{});
+    buy(hintBoost, Requests::GameBoostHint{round_.game->id, round_.topLeftLetterData}, &BoosterManager::deliverHint);
+}
+
+template <class Request>
+void BoosterManager::buy(int boosterId, Request request,
+                         void (BoosterManager::*deliver)(const typename Request::Reply&)) {
+    awaited_[boosterId] = round_.scope.after(replyPatience, [this, boosterId] { giveUpOn(boosterId); });
+    const auto onSuccess = [this, boosterId, deliver, round = round_.scope.lifetime()](const Request::Reply& reply) {
+        if (reply.player)
+            round_.setGold(reply.player->gold);
+        if (!round.isAlive())
+            return;
+        awaited_[boosterId].cancel();
+        (this->*deliver)(reply);
+    };
+    // An error does not say which request it is about, and reaches only the last one's callback.
+    const auto onFailure = [this](const Replies::Error& error) {
+        for (const auto& [id, timeOut] : awaited_) {
+            if (timeOut.isActive())
+                giveUpOn(id);
+        }
+        if (error.errorMessage)
+            round_.alerts.showFailure(*error.errorMessage);
+    };
+    round_.network.send(replies_, std::move(request), onSuccess, round_.scope.guard(onFailure));
+}
+
+void BoosterManager::giveUpOn(int boosterId) {
+    awaited_[boosterId].cancel();
+    setButtonEnabled(boosterId, true);
+}
+
+// Delivering
+
+void BoosterManager::deliverScoreBoost(const Replies::GameBoostScore& reply) {
+    sendSuitableEventsForBoostScore(Constants::Score_Boost_Timer);
+    round_.runtime.dispatch(EventData::Update_Score_Boost_Cost{updateCost(scoreBoost, reply.cost), scoreBoost});
+}
+
+void BoosterManager::deliverHint(const Replies::GameBoostHint& reply) {
+    setButtonEnabled(hintBoost, true);
+    if (Models::WordModel word = round_.wordOf(reply.word); !word.cellModelSet.empty()) {
+        for (const int id : Round::pathOf(word)) {
+            round_.cells.at(id).isHint = true;
+            hintCellIds_.push_back(id);
+        }
+        round_.playPaidHint(std::move(word));
+    }
+    round_.runtime.dispatch(EventData::Update_Hint_Boost_Cost{updateCost(hintBoost, reply.cost), hintBoost});
+}
+
+int BoosterManager::updateCost(int boosterId, std::optional<int> cost) {
+    BoostModel& booster = round_.game->Boosters->at(boosterId);
+    booster.cost = Models::toAmount(cost.value_or(booster.cost));
+    return booster.cost;
+}
+
+// The score boost's period
+
+void BoosterManager::resumeScoreBoost(const std::vector<Replies::Booster>& boosters) {
+    const auto now = Utils::ToolBox::TimeTools::serverNow(round_.mainPlayer, round_.runtime.services().clock);
+    for (const Replies::Booster& booster : boosters) {
+        const auto timeLeft = std::chrono::seconds{booster.endAt.value_or(0)} - now.time_since_epoch();
+        if (booster.id == scoreBoost && booster.isEnabled.value_or(false) && timeLeft >= shortestResumedBoost)
+            sendSuitableEventsForBoostScore(timeLeft);
+    }
+}
+
+void BoosterManager::sendSuitableEventsForBoostScore(Engine::Duration duration) {
+    scoreBoostTimer_.cancel();
+    scoreBoostTimer_ = round_.scope.after(duration, [this] { endScoreBoost(); });
+    setButtonEnabled(scoreBoost, false);
+    round_.runtime.dispatch(EventData::Change_Letter_Score{2});
+}
+
+void BoosterManager::endScoreBoost() {
+    scoreBoostTimer_.cancel();
+    setButtonEnabled(scoreBoost, true);
+    round_.runtime.dispatch(EventData::Change_Letter_Score{1});
+}
+
+void BoosterManager::cancelBoostersAndTimers() {
+    endScoreBoost();
+    setButtonEnabled(hintBoost, true);
+}
+
+void BoosterManager::setButtonEnabled(int boosterId, bool isEnabled) {
+    round_.runtime.dispatch(EventData::Set_Enable_Boost_Button{isEnabled, boosterId});
+}
+
+} // namespace Managers

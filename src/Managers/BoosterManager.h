@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Managers/Round/State.h"
+
+namespace Managers {
+
+/// Sells the round's two boosters: doubled scores for a while, and a word that counts as found.
+class BoosterManager {
+public:
+    explicit BoosterManager(Round::State& round) : round_(round), replies_(round.runtime) {}
+
+    /// The id of the cell in the middle of the rectangle around these, of which there is at least one.
+    static int findMiddleCellOfHint(const std::vector<Models::CellModel>& cells, int rowLength);
+
+    void addEventListenerForRelaeasingHintCells();
+    /// With a tutorial callback the score boost is granted at once, and the server is not asked.
+    void requestBoost(int boosterId, const std::function<void()>& tutorialCallback);
+    /// Goes on with a score boost that the server lists as running.
+    void resumeScoreBoost(const std::vector<Replies::Booster>& boosters);
+    void cancelBoostersAndTimers();
+
+private:
+    void requestBoostScore(const Models::BoostModel& booster, const std::function<void()>& tutorialCallback);
+    void requestBoostHint(const Models::BoostModel& booster);
+    template <class Request>
+    void buy(int boosterId, Request request, void (BoosterManager::*deliver)(const typename Request::Reply&));
+    void deliverScoreBoost(const Replies::GameBoostScore& reply);
+    void deliverHint(const Replies::GameBoostHint& reply);
+    void sendSuitableEventsForBoostScore(Engine::Duration duration);
+    void endScoreBoost();
+    void giveUpOn(int boosterId);
+    void setButtonEnabled(int boosterId, bool isEnabled);
+    int updateCost(int boosterId, std::optional<int> cost);
+
+    Round::State& round_;
+    Engine::Handle scoreBoostTimer_;
+    std::map<int, Engine::Handle> awaited_; ///< By booster id: the time-out of a request that has had no answer.
+    std::vector<int> hintCellIds_;
+    Engine::Scope replies_; ///< Outlasts the round: the gold is spent even if the reply comes too late for the boost.
+};
+
+} // namespace Managers

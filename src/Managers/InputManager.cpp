@@ -1,0 +1,316 @@
+#include "Managers/InputManager.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Managers/AudioManager.h"
+#include "Managers/DictionaryManager.h"
+#include "Managers/Routes.h"
+#include "Models/PlayerModel.h"
+#include "Models/Replies.h"
+#include "Utils/ToolBox/StringTools.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Managers {
+namespace {
+
+using Constants::Cell_Status;
+using Models::CellModel;
+using Models::WordModel;
+
+constexpr std::size_t shortestWord = Constants::Minimum_Acceptable_Word_Length;
+constexpr auto cellEffectStep = 100ms;
+constexpr auto scorePopUpDelay = 150ms;
+constexpr auto wrongLookTime = 100ms;
+constexpr auto wrongWordTime = 150ms;
+
+bool areNeighbours(Models::CellIndexes one, Models::CellIndexes other) {
+    return std::abs(one.i - other.i) <= 1 && std::abs(one.j - other.j) <= 1;
+}
+
+void paint(CellLook& view, Cell_Status status, std::optional<int> colorCode = {}) {
+    view.setStatus(status);
+    view.setFilter(status, colorCode);
+}
+
+} // namespace
+
+InputManager::InputManager(Engine::Runtime& runtime, AudioManager& audio, DictionaryManager& dictionary,
+                           Models::PlayerModel& mainPlayer)
+    : runtime_(runtime), audio_(audio), dictionary_(dictionary), mainPlayer_(mainPlayer), round_(runtime),
+      selection_(runtime) {}
+
+// The round
+
+void InputManager::prepareForFirstSelection(CellModelSet& cells, bool isTutorial) {
+    removeListenersAndCleanTimers();
+    // Not at the start of the run, where it would delay the first frame.
+    if (!isDictionaryLoaded_) {
+        dictionary_.loadDictionary();
+        isDictionaryLoaded_ = true;
+    }
+    cells_ = &cells;
+    isTutorial_ = isTutorial;
+    coefficient_ = 1;
+    topLeft_ = {1, 1};
+    addListeners();
+}
+
+void InputManager::addListeners() {
+    round_.listen([this](const EventData::Cell_Touched& event) { cellTouched(event.target); });
+    round_.listen([this](const EventData::New_Word_Received& event) { onNewWordReceived(event); });
+    round_.listen(
+        [this](const EventData::Change_Letter_Score& event) { coefficient_ = event.coefficient == 2 ? 2 : 1; });
+    round_.listen([this](const EventData::Visible_Top_Left_Cell_Get_Changed& event) {
+        topLeft_ = {event.topLeftVisibleCellRowIndex, event.topLeftVisibleCellColumnIndex};
+    });
+}
+
+void InputManager::removeListenersAndCleanTimers() {
+    round_.clear();
+    afterWrongWord_.reset();
+    clearSelection();
+    colorCodes_.clear();
+    cells_ = nullptr;
+}
+
+// Selecting
+
+void InputManager::cellTouched(const Engine::Weak<CellLook>& target) {
+    resetWrongCells();
+    const CellModel* cell = find(target->cellId());
+    const bool isUsable = cell && (cell->isHint || !isOpponents(*cell));
+    if (!isUsable || (!selectedCells_.empty() && !areNeighbours(cell->indexes, selectedCells_.back()->indexes)))
+        didFinishSelection(mainPlayer_.id);
+    else if (!isSelected(*cell))
+        select(target, *cell);
+}
+
+void InputManager::select(const Engine::Weak<CellLook>& view, const CellModel& cell) {
+    selection_.clear();
+    selectedCells_.push_back(&cell);
+    selectedCellViewSet_.push_back(view);
+    paint(*view, Cell_Status::Touched);
+    audio_.playEffect(Data::SFXData::punchCell);
+    runtime_.dispatch(EventData::New_Cell_Get_Touched{});
+
+    if (selectedCells_.size() < shortestWord)
+        return;
+    if (selectedCells_.size() == shortestWord)
+        runtime_.dispatch(EventData::Met_Minimum_Required_Word_Letter{});
+
+    const WordModel word = currentWord({});
+    const bool isCorrect = isAcceptableWord(word) && (hasNormalLetter() || !mainPlayer_.hasSelectedWord);
+    if (isCorrect)
+        runtime_.dispatch(EventData::Met_Correct_Word{word.cellModelSet});
+    else
+        runtime_.dispatch(EventData::Correct_Word_Rejected{});
+    forSelectedViews(isCorrect ? &CellLook::showCorrectEffect : &CellLook::stopCorrectEffect);
+}
+
+void InputManager::clearSelection() {
+    selection_.clear();
+    if (!selectedCells_.empty())
+        runtime_.dispatch(EventData::Correct_Word_Rejected{});
+    forSelectedViews(&CellLook::stopCorrectEffect);
+    selectedCells_.clear();
+    selectedCellViewSet_.clear();
+}
+
+// Submitting
+
+void InputManager::didFinishSelection(const std::string& playerId, bool fromHint, Action then) {
+    if (!cells_)
+        return;
+    resetWrongCells();
+
+    CorrectWord word{.selectedCellViewSet = selectedCellViewSet_,
+                     .currentWord = currentWord(playerId),
+                     .isTutorial = isTutorial_,
+                     .playerId = playerId,
+                     .callbackFunction = then};
+    const bool isWord = isAcceptableWord(word.currentWord);
+    if (isWord && (!mainPlayer_.hasSelectedWord || (hasSelectedLetter() && hasNormalLetter()))) {
+        clearSelection();
+        onCorrectWord(std::move(word));
+    } else if (isWord && hasNormalLetter() && !fromHint) {
+        offerJump(std::move(word));
+    } else {
+        showWrongWord(std::move(then));
+    }
+    runtime_.dispatch(EventData::Release_Hint_Cells{});
+}
+
+/// A hint may sweep the selection away before the answer comes. A word that is paid for counts all the same.
+void InputManager::offerJump(CorrectWord word) {
+    const auto accept = [this, word, offered = selection_.lifetime()] {
+        if (offered.isAlive()) {
+            clearSelection();
+            runtime_.dispatch(EventData::Remove_Word_From_Footer{});
+        }
+        resetWrongCells();
+        onCorrectWord(word);
+    };
+    runtime_.dispatch(EventData::Correct_Word_Touched{
+        .word = word.currentWord,
+        .isUnlinked = true,
+        .alertText = "دوست داری " + convertEnglishNumberToPersian(mainPlayer_.jumpCost) +
+                     " سکه بدی و امتیاز این کلمه رو مال خودت کنی؟",
+        .onSuccess = round_.guard(accept),
+        .onFail = selection_.guard([this, then = word.callbackFunction] { showWrongWord(then); })});
+}
+
+void InputManager::showWrongWord(Action then) {
+    selection_.clear();
+    afterWrongWord_ = std::move(then);
+    audio_.playEffect(Data::SFXData::wrongWord);
+    paintSelection(Cell_Status::Wrong, Cell_Status::Wrong);
+    runtime_.dispatch(EventData::Remove_Word_From_Footer{});
+    selection_.after(wrongLookTime, [this] { paintSelection(Cell_Status::Normal, Cell_Status::Normal); });
+    selection_.after(wrongWordTime, [this] { resetWrongCells(); });
+}
+
+/// Finishes the wrong-word feedback, if it is running.
+void InputManager::resetWrongCells() {
+    const std::optional<Action> then = std::exchange(afterWrongWord_, std::nullopt);
+    if (!then)
+        return;
+    paintSelection(Cell_Status::Normal, Cell_Status::Correct);
+    clearSelection();
+    if (*then)
+        (*then)();
+}
+
+// Accepted words
+
+void InputManager::onCorrectWord(CorrectWord params) {
+    if (!cells_)
+        return;
+    audio_.playEffect(Data::SFXData::correctWord);
+    playWordEffects(params);
+    for (const CellModel& taken : params.currentWord.cellModelSet) {
+        if (CellModel* cell = find(taken.id); cell && !cell->ownerId)
+            cell->ownerId = params.playerId;
+    }
+    runtime_.dispatch(EventData::Correct_Word_Touched{.word = params.currentWord, .isTutorial = params.isTutorial});
+    mainPlayer_.hasSelectedWord = true;
+}
+
+void InputManager::playWordEffects(const CorrectWord& word) {
+    Engine::Duration delay{};
+    for (const auto& view : word.selectedCellViewSet) {
+        delay += cellEffectStep;
+        round_.after(delay, [this, view] { playCellEffect(view); });
+    }
+    round_.after(delay, [this, then = word.callbackFunction] {
+        // By now the confirm key may be lit for the next word.
+        if (selectedCells_.size() < shortestWord)
+            runtime_.dispatch(EventData::Remove_Word_From_Footer{});
+        if (then)
+            then();
+    });
+
+    if (word.selectedCellViewSet.empty() || !word.selectedCellViewSet.back())
+        return;
+    const CellLook& last = *word.selectedCellViewSet.back();
+    round_.after(delay + scorePopUpDelay,
+                 [this, id = last.cellId(), at = last.screenPosition(), scored = word.currentWord] {
+                     runtime_.dispatch(EventData::Animate_Word_Score{id, scored, at.x, at.y});
+                 });
+}
+
+/// Since the word was accepted, an opponent may have taken the cell or the player selected it again.
+void InputManager::playCellEffect(const Engine::Weak<CellLook>& view) {
+    const CellModel* cell = view ? find(view->cellId()) : nullptr;
+    if (!cell)
+        return;
+    if (isOpponents(*cell)) {
+        if (const auto color = colorCodes_.find(*cell->ownerId); color != colorCodes_.end())
+            paint(*view, Cell_Status::Opponent, color->second);
+        return;
+    }
+    view->correctWordEffects(cell->indexes.i - topLeft_.i, cell->indexes.j - topLeft_.j);
+    if (isSelected(*cell) && !afterWrongWord_)
+        paint(*view, Cell_Status::Touched);
+}
+
+void InputManager::onNewWordReceived(const EventData::New_Word_Received& event) {
+    if (!runtime_.scenes().isCurrent<Scenes::GameScene>())
+        return;
+    const std::string owner = event.wordData.ownerId.value_or("");
+    colorCodes_[owner] = event.colorCode;
+
+    std::vector<CellModel> cells;
+    EventData::Change_Cell_Color change{.wordStatus = Cell_Status::Correct};
+    for (const auto& [id, received] : event.wordData.cellModelSet) {
+        CellModel* cell = find(id);
+        if (!cell)
+            continue;
+        if (!cell->isHint) {
+            cell->ownerId = owner;
+            change.cellsIdSet.push_back(id);
+        }
+        cells.push_back(*cell);
+    }
+    if (owner != mainPlayer_.id) {
+        change.wordStatus = Cell_Status::Opponent;
+        change.colorCode = event.colorCode;
+    }
+    runtime_.dispatch(change);
+
+    const WordModel word(std::move(cells), owner, 1, event.wordData.wordScore);
+    runtime_.dispatch(EventData::Correct_Word_Touched{
+        .word = word, .isReceived = true, .playerLatestScore = event.playerLatestScore});
+}
+
+// The cells and the selection. Owners are read when they matter, since they change under a selection.
+
+CellModel* InputManager::find(int cellId) const {
+    const auto cell = cells_->find(cellId);
+    return cell == cells_->end() ? nullptr : &cell->second;
+}
+
+bool InputManager::isMine(const CellModel& cell) const {
+    return cell.ownerId == mainPlayer_.id;
+}
+
+bool InputManager::isSelected(const CellModel& cell) const {
+    return std::ranges::find(selectedCells_, &cell) != selectedCells_.end();
+}
+
+bool InputManager::hasSelectedLetter() const {
+    return std::ranges::any_of(selectedCells_, [this](const CellModel* cell) { return isMine(*cell); });
+}
+
+bool InputManager::hasNormalLetter() const {
+    return std::ranges::any_of(selectedCells_, [](const CellModel* cell) { return !cell->ownerId; });
+}
+
+bool InputManager::isAcceptableWord(const WordModel& word) const {
+    return word.cellModelSet.size() >= shortestWord && dictionary_.validate(word.wordText);
+}
+
+WordModel InputManager::currentWord(std::optional<std::string> owner) const {
+    std::vector<CellModel> cells;
+    for (const CellModel* cell : selectedCells_)
+        cells.push_back(*cell);
+    return WordModel(std::move(cells), std::move(owner), coefficient_);
+}
+
+void InputManager::paintSelection(Cell_Status freeCells, Cell_Status ownCells) {
+    for (std::size_t k = 0; k < selectedCells_.size(); ++k) {
+        const CellModel& cell = *selectedCells_[k];
+        if (selectedCellViewSet_[k] && !isOpponents(cell))
+            paint(*selectedCellViewSet_[k], cell.ownerId ? ownCells : freeCells);
+    }
+}
+
+void InputManager::forSelectedViews(void (CellLook::*effect)()) {
+    for (const auto& view : selectedCellViewSet_) {
+        if (view)
+            (view.get()->*effect)();
+    }
+}
+
+} // namespace Managers
