@@ -19,6 +19,6 @@ const wordmark = [
 ];
 
 export default {
-    'loadingBackground.png': backdropImage(halo(330), twinkles(), skyline(560), at(180, 388, wordmark)),
+    'loadingBackground.png': backdropImage(halo(330), twinkles(), skyline(495), at(180, 388, wordmark)),
     ...Object.fromEntries(letters.map((letter, index) => [`${index + 1}.png`, letterImage(letter, index)])),
 };

@@ -141,7 +141,7 @@ void PlayerLoader::moveToOwnChannel() {
 /// A notice from the server takes the gate's place, and would leave the player with nothing to press once it is closed.
 void PlayerLoader::holdAtGate() {
     openGate();
-    login_.every(250ms, [this] {
+    gateWatch_ = login_.every(250ms, [this] {
         const Engine::SceneManager& scenes = needs_.runtime.scenes();
         if (scenes.isCurrent<Scenes::LoadingScene>() && scenes.currentOverlayName().empty())
             openGate();
@@ -172,6 +172,7 @@ void PlayerLoader::goToMainMenuScene() {
     else
         params.hasGameInvitation = player.hasGameInvitation;
 
+    gateWatch_.cancel();
     showProgress(0);
     needs_.runtime.scenes().gotoScene(Scenes::MainMenuScene{params});
     needs_.analytics.logEvent("Player Loaded Successfully");

@@ -68,6 +68,7 @@ private:
     Needs needs_;
     std::function<void()> resubscribe_;
     bool isAwaitingReply_ = false;
+    Engine::Handle gateWatch_;
     Engine::Scope login_;
 };
 

@@ -1,0 +1,179 @@
+#include "App/Application.h"
+#include "Engine/Display/Text.h"
+#include "Engine/Widgets/ProgressView.h"
+#include "Support/World.h"
+#include "server/Messages.h"
+
+namespace Tests {
+namespace {
+
+using NetworkEventTypesData::Player_Load;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view noConnection = "لطفا از اتصال خود به اینترنت";
+
+struct Login : World {
+    Login() {
+        client.account().name = "نیما";
+        client.account().finishTutorial();
+    }
+
+    [[nodiscard]] std::string ownChannel() const { return "P" + std::to_string(client.account().id); }
+    [[nodiscard]] double progress() const { return client.get<Engine::ProgressView>("progressBar").progress(); }
+    void waitForReply() {
+        client.waitUntil([this] { return client.isOn<Scenes::LoadingScene>() && progress() == 1; }, "the reply");
+    }
+    void editPlayer(const std::function<void(Thrift::PlayerModel&)>& edit) {
+        server.editNext(Player_Load, [edit](Thrift::NetworkEvent& reply) { edit(reply.playerLoadResultData.player); });
+    }
+};
+
+TEST_F(Login, TheFirstOneMovesToThePlayersChannelAndTheNextStartFindsTheSameAccount) {
+    client.clock.sinceEpoch -= 90s;
+    client.start();
+    client.wait(900ms);
+    EXPECT_TRUE(client.shows("در حال اتصال"));
+    EXPECT_EQ(progress(), 0.5);
+    EXPECT_EQ(server.count(Player_Load), 0);
+
+    client.waitFor<Scenes::MainMenuScene>();
+    EXPECT_EQ(client.app().network.mainSubscriptionChannelName(), ownChannel());
+    EXPECT_EQ(client.app().mainPlayer.mood, Constants::Default_Mood_Id);
+    EXPECT_NEAR(client.app().mainPlayer.timeDelta.count(), 90, 2);
+    EXPECT_EQ(client.audio.count("mainMusic"), 1);
+    for (const char* event : {"Player Load Called", "Theme 1 Loaded", "Player Loaded Successfully"})
+        EXPECT_EQ(client.analytics.count(event), 1) << event;
+
+    client.logIn();
+    const auto logins = server.requests(Player_Load);
+    ASSERT_EQ(logins.size(), 2);
+    EXPECT_EQ(logins[0].channel, "server");
+    EXPECT_FALSE(logins[0].playerLoadRequestData.__isset.restore_code);
+    EXPECT_EQ(logins[1].channel, ownChannel());
+    EXPECT_EQ(logins[1].playerLoadRequestData.restore_code, client.account().restoreCode);
+}
+
+TEST_F(Login, TheRestoreCodeIsKeptAsSoonAsItArrivesAndNowhereInTheClear) {
+    client.start();
+    waitForReply();
+    const std::string code = client.account().restoreCode;
+    EXPECT_EQ(client.vault.values["restoreKey"], code);
+
+    client.waitFor<Scenes::MainMenuScene>();
+    for (const auto& [name, content] : client.files.documents)
+        EXPECT_THAT(content, Not(HasSubstr(code))) << name;
+    EXPECT_THAT(client.console.lines, testing::Each(Not(HasSubstr(code))));
+
+    editPlayer([](auto& player) { player.restore_code.clear(); });
+    client.logIn();
+    EXPECT_EQ(client.vault.values["restoreKey"], code);
+    EXPECT_EQ(client.app().mainPlayer.restoreKey, code);
+}
+
+TEST_F(Login, WithoutAServerEachPressTriesAgain) {
+    server.setDown(true);
+    client.start();
+    client.waitForText(noConnection);
+    client.click("firstButton");
+    EXPECT_EQ(client.network.attempts, 2);
+    EXPECT_TRUE(client.shows(noConnection));
+
+    server.setDown(false);
+    client.click("firstButton");
+    client.waitFor<Scenes::MainMenuScene>();
+}
+
+TEST_F(Login, ARefusalIsShownAndNothingIsRetried) {
+    server.refuseNext(Player_Load, "حساب شما بسته است");
+    client.start();
+    client.waitForText("حساب شما بسته است");
+    client.clickText("باشه");
+    client.wait(5s);
+    EXPECT_TRUE(client.isOn<Scenes::LoadingScene>());
+    EXPECT_EQ(client.overlayName(), "");
+    EXPECT_EQ(progress(), 0.5);
+    EXPECT_EQ(server.count(Player_Load), 1);
+}
+
+TEST_F(Login, AReplyWithoutAnIdIsNotBelievedAndThePlayerMayTryAgain) {
+    client.logIn();
+    editPlayer([](auto& player) {
+        player.__isset.id = false;
+        player.restore_code = "nobody's";
+    });
+    client.start();
+    client.waitForText("خطایی در دریافت اطلاعات");
+    EXPECT_EQ(client.vault.values["restoreKey"], client.account().restoreCode);
+    client.clickText("باشه");
+    client.waitFor<Scenes::MainMenuScene>();
+}
+
+TEST_F(Login, AReplyWithOnlyWhatIsRequiredStillGivesAMenu) {
+    server.editNext(Player_Load, [](Thrift::NetworkEvent& reply) {
+        auto& result = reply.playerLoadResultData;
+        result.__isset = {};
+        result.__isset.player = true;
+        auto& has = result.player.__isset;
+        has.name = has.rank = has.mood = has.theme_id = has.tutorial_id = has.tutorial_index = false;
+        result.player.gold = result.player.level = -5;
+    });
+    client.logIn();
+    EXPECT_TRUE(client.shows("رتبه‌ی -"));
+    EXPECT_EQ(client.get<Engine::Text>("goldLabel").text(), "۰");
+    EXPECT_THAT(client.files.documents["settings.txt"], Not(HasSubstr("themeId")));
+}
+
+TEST_F(Login, OneThatIsOvertakenIsDroppedAtWhateverStepItStands) {
+    for (const auto headStart : {500ms, 1500ms}) {
+        client.analytics.events.clear();
+        client.start();
+        client.wait(headStart);
+        const int sentBefore = server.count(Player_Load);
+        server.doubleNext(Player_Load);
+        client.runtime().scenes().gotoScene(Scenes::LoadingScene{});
+        client.wait(1900ms);
+        EXPECT_TRUE(client.isOn<Scenes::LoadingScene>());
+        client.wait(3s);
+        EXPECT_EQ(server.count(Player_Load), sentBefore + 1);
+        EXPECT_EQ(client.analytics.count("Player Loaded Successfully"), 1);
+    }
+}
+
+TEST_F(Login, AfterALostConnectionNoScreenShowsTheEmptyPlayerOfTheNewOne) {
+    client.logIn();
+    const std::string id = client.app().mainPlayer.id;
+    server.setDown(true);
+    client.click("profile");
+    client.waitForText(noConnection);
+
+    server.setDown(false);
+    client.click("firstButton");
+    EXPECT_TRUE(client.isOn<Scenes::LoadingScene>());
+    client.waitFor<Scenes::MainMenuScene>();
+    EXPECT_EQ(client.app().mainPlayer.id, id);
+    EXPECT_EQ(client.audio.count("mainMusic"), 1);
+}
+
+TEST_F(Login, ASavedChannelOfAnotherAccountIsLeft) {
+    client.files.documents["settings.txt"] = R"({"subscriptionChannelName": "P999"})";
+    client.logIn();
+    server.notify(client, Constants::In_Game_Notification_Type{7}, "خوش آمدی");
+    client.waitForText("خوش آمدی");
+    EXPECT_EQ(client.app().network.mainSubscriptionChannelName(), ownChannel());
+    EXPECT_THAT(client.files.documents["settings.txt"], HasSubstr(ownChannel()));
+}
+
+TEST_F(Login, OnAndroidItWaitsForTheAnswerAboutThePhoneState) {
+    client.system.reported.platform = Engine::Platform::Android;
+    client.system.reported.androidApiLevel = 23;
+    client.dialogs.permissionAnswer.grantedPermissions = {"Phone"};
+    client.start();
+    client.wait(3s);
+    EXPECT_EQ(server.count(Player_Load), 0);
+    client.click("firstButton");
+    client.waitFor<Scenes::MainMenuScene>();
+}
+
+} // namespace
+} // namespace Tests
