@@ -76,7 +76,7 @@ struct Application {
     Managers::Loaders::PlayerLoader playerLoader{
         {runtime, settings, storage, mainPlayer, analytics, themes, audio, alerts, network, tutorial}};
     Managers::MobileNumberManager mobileNumbers{runtime, storage, mainPlayer, alerts, network};
-    Managers::ServerNotices notices{{runtime, mainPlayer, alerts}};
+    Managers::ServerNotices notices{{runtime, mainPlayer, alerts, gameController}};
 
 private:
     void defineScenes();

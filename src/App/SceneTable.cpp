@@ -17,7 +17,7 @@ void Application::defineScenes() {
     Scene::newScene<AlertOverlayClass>(ui);
     Scene::newScene<LoadingSceneClass>(ui, network, playerLoader, notices);
     Scene::newScene<MobileNumberVerificationOverlayClass>(ui, settings, mainPlayer, mobileNumbers, playerLoader);
-    Scene::newScene<MainMenuSceneClass>(ui, mainPlayer, analytics, notifications, tutorial, profile);
+    Scene::newScene<MainMenuSceneClass>(ui, mainPlayer, analytics, notifications, tutorial, gameController, profile);
 
     // The round
     Scene::newScene<WaitingSceneClass>(ui, mainPlayer, words, analytics);

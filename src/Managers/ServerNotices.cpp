@@ -4,6 +4,7 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Services/Dialogs.h"
 #include "Managers/Alerts.h"
+#include "Managers/GameController.h"
 #include "Managers/Routes.h"
 #include "Models/PlayerModel.h"
 #include "Models/Replies.h"
@@ -52,6 +53,7 @@ void ServerNotices::offerGame(const Notification& notice) {
                                     .contentText = notice.content.value_or(""),
                                     .mustSetWidth = true,
                                     .firstButtonText = "بله",
+                                    .firstButtonAction = [this] { needs_.gameController.requestNewGame(true); },
                                     .hasSecondButton = true,
                                     .secondButtonText = "نه"});
 }

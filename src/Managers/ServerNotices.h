@@ -13,6 +13,7 @@ struct Notification;
 namespace Managers {
 
 class Alerts;
+class GameController;
 
 /// Decides what becomes of the server's notifications, on whatever scene: an alert, an invitation or a task's banner.
 class ServerNotices {
@@ -21,6 +22,7 @@ public:
         Engine::Runtime& runtime;
         const Models::PlayerModel& mainPlayer;
         Alerts& alerts;
+        GameController& gameController;
     };
 
     explicit ServerNotices(const Needs& needs) : needs_(needs) {}

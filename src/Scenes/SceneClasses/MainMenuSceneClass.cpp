@@ -4,6 +4,7 @@
 #include "Data/Definitions/EventData.h"
 #include "Libs/FlurryLibrary.h"
 #include "Managers/Alerts.h"
+#include "Managers/GameController.h"
 #include "Managers/NotificationManager.h"
 #include "Managers/ProfileManager.h"
 #include "Models/PlayerModel.h"
@@ -18,9 +19,10 @@ namespace Scenes::SceneClasses {
 
 MainMenuSceneClass::MainMenuSceneClass(const Views::Context& context, Models::PlayerModel& mainPlayer,
                                        Libs::FlurryLibrary& analytics, Managers::NotificationManager& notifications,
-                                       Managers::TutorialManager& tutorial, Managers::ProfileManager& profile)
+                                       Managers::TutorialManager& tutorial, Managers::GameController& gameController,
+                                       Managers::ProfileManager& profile)
     : ParentSceneClass(context), mainPlayer_(mainPlayer), analytics_(analytics), notifications_(notifications),
-      tutorial_(tutorial), profile_(profile) {}
+      tutorial_(tutorial), gameController_(gameController), profile_(profile) {}
 
 void MainMenuSceneClass::create() {
     add<Rect>({.size = ui.screen(), .at = ui.screen().center(), .fill = theme.mainMenuSceneBackground});
@@ -84,7 +86,10 @@ void MainMenuSceneClass::prompt(const Route::Params& occasion) {
 }
 
 void MainMenuSceneClass::offerInvitedGame() {
-    const auto accept = [this] { notifications_.isOpennedGamewithGameRequestNotification = false; };
+    const auto accept = [this] {
+        notifications_.isOpennedGamewithGameRequestNotification = false;
+        gameController_.requestNewGame(true);
+    };
     ui.alerts.showAlertOverlay({.title = "دعوت به بازی",
                                 .contentText = "دوستات تو رو به یه بازی دعوت کردن. آیا میخوای وارد بازی بشی؟",
                                 .mustSetWidth = true,
@@ -140,6 +145,7 @@ void MainMenuSceneClass::play() {
     Engine::discard(lesson.pointer);
     if (lesson.done)
         lesson.done();
+    gameController_.requestNewGame(false, lesson.gameData);
 }
 
 void MainMenuSceneClass::openProfile() {

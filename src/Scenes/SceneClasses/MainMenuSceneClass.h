@@ -8,6 +8,7 @@ namespace Libs {
 class FlurryLibrary;
 }
 namespace Managers {
+class GameController;
 class NotificationManager;
 class ProfileManager;
 } // namespace Managers
@@ -27,7 +28,7 @@ public:
 
     MainMenuSceneClass(const Views::Context& context, Models::PlayerModel& mainPlayer, Libs::FlurryLibrary& analytics,
                        Managers::NotificationManager& notifications, Managers::TutorialManager& tutorial,
-                       Managers::ProfileManager& profile);
+                       Managers::GameController& gameController, Managers::ProfileManager& profile);
 
     void create() override;
     void show(Phase phase) override;
@@ -58,6 +59,7 @@ private:
     Libs::FlurryLibrary& analytics_;
     Managers::NotificationManager& notifications_;
     Managers::TutorialManager& tutorial_;
+    Managers::GameController& gameController_;
     Managers::ProfileManager& profile_;
 
     Views::MainMenuSceneHeader* header_ = nullptr;
