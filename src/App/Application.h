@@ -4,6 +4,7 @@
 #include "Data/Settings.h"
 #include "Engine/Services/System.h"
 #include "Libs/FlurryLibrary.h"
+#include "Managers/AchievementManager.h"
 #include "Managers/AppManager.h"
 #include "Managers/AudioManager.h"
 #include "Managers/DictionaryManager.h"
@@ -12,16 +13,20 @@
 #include "Managers/InputManager.h"
 #include "Managers/Loaders/PlayerLoader.h"
 #include "Managers/Loaders/ThemeLoader.h"
+#include "Managers/LotteryManager.h"
 #include "Managers/MobileNumberManager.h"
 #include "Managers/NetworkManager.h"
 #include "Managers/NotificationManager.h"
 #include "Managers/ProfileManager.h"
+#include "Managers/RankingController.h"
+#include "Managers/RateMeManager.h"
 #include "Managers/ServerNotices.h"
 #include "Managers/TutorialManager.h"
 #include "Managers/WordManager.h"
 #include "Models/PlayerModel.h"
 #include "Models/SettingsModel.h"
 #include "Views/Context.h"
+#include "Views/Tasks/DailyTaskBanners.h"
 #include "Views/Tutorial/MentorComponent.h"
 
 namespace App {
@@ -60,6 +65,11 @@ struct Application {
     Managers::FriendshipManager friendship{network, mainPlayer};
 
     // Rankings, lotteries and tasks
+    Managers::RankingController rankings{network};
+    Managers::LotteryManager lotteries{network};
+    Managers::AchievementManager tasks{runtime, network, mainPlayer};
+    Views::DailyTaskBanners taskBanners{ui};
+    Managers::RateMeManager rateMe{settings, storage, alerts};
 
     // The round
     Managers::DictionaryManager dictionary{runtime.services().files};

@@ -1,9 +1,12 @@
 #include "App/Application.h"
 
 #include "Scenes/SceneClasses/AlertOverlayClass.h"
+#include "Scenes/SceneClasses/DailyTasksOverlayClass.h"
 #include "Scenes/SceneClasses/LoadingSceneClass.h"
+#include "Scenes/SceneClasses/LotterySceneClass.h"
 #include "Scenes/SceneClasses/MainMenuSceneClass.h"
 #include "Scenes/SceneClasses/MobileNumberVerificationOverlayClass.h"
+#include "Scenes/SceneClasses/RankingSceneClass.h"
 #include "Scenes/SceneClasses/WaitingSceneClass.h"
 
 namespace App {
@@ -27,6 +30,9 @@ void Application::defineScenes() {
     // Friends
 
     // Rankings, lotteries and tasks
+    Scene::newScene<RankingSceneClass>(ui, rankings, mainPlayer, analytics);
+    Scene::newScene<LotterySceneClass>(ui);
+    Scene::newScene<DailyTasksOverlayClass>(ui, tasks);
 }
 
 } // namespace App

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Data/AlertOverlayParams.h"
+#include "Models/AchievementModel.h"
 
 #include <memory>
 #include <optional>
@@ -94,6 +95,16 @@ struct InviteOverlay {
 
 struct RankingScene {
     static constexpr std::string_view name = "Scenes.RankingScene";
+};
+
+struct LotteryScene {
+    static constexpr std::string_view name = "Scenes.LotteryScene";
+    std::vector<Wire::LotteryModel> lotteriesData;
+};
+
+struct DailyTasksOverlay {
+    static constexpr std::string_view name = "Scenes.DailyTasksOverlay";
+    std::vector<Models::AchievementModel> achievementModels; ///< The first three are shown.
 };
 
 } // namespace Scenes

@@ -3,6 +3,7 @@
 #include "Engine/Input/TouchRouter.h"
 #include "Engine/Widgets/TableView.h"
 #include "Utils/ToolBox/StringTools.h"
+#include "Views/FitText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +86,6 @@ void TableComponent::drawRow(Group& row, std::size_t index) const {
             .setRight(first.left() - gap);
 }
 
-/// A text that lacks room gets smaller, as long as it stays readable, and is then cut short.
 Engine::Text& TableComponent::addCell(Group& row, std::size_t column, std::size_t index, double room) const {
     const bool isHighlighted = static_cast<int>(index) + 1 == params_.highlightRow;
     Text& cell = row.add<Text>({.text = convertEnglishNumberToPersian(params_.data[column].at(index)),
@@ -93,10 +93,7 @@ Engine::Text& TableComponent::addCell(Group& row, std::size_t column, std::size_
                                 .size = isHighlighted ? theme.fontSizeSet.medium : theme.fontSizeSet.normal,
                                 .color = theme.tableFontColor,
                                 .at = {params_.width / 2, params_.rowHeight / 2}});
-    if (cell.width() > room)
-        cell.setFontSize(std::max(std::floor(cell.fontSize() * room / cell.width()), theme.fontSizeSet.verySmall));
-    cell.setMaxWidth(std::max(room, 1.0));
-    return cell;
+    return Views::fitText(cell, room, theme.fontSizeSet.verySmall);
 }
 
 } // namespace Components::UIComponents

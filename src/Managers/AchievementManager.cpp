@@ -1,0 +1,41 @@
+#include "Managers/AchievementManager.h"
+
+#include "Data/Definitions/EventData.h"
+#include "Engine/Core/Runtime.h"
+#include "Models/Amount.h"
+#include "Models/PlayerModel.h"
+
+namespace Managers {
+
+void AchievementManager::getDailyTasks(const Engine::Scope& owner,
+                                       NetworkManager::OnSuccess<Requests::AchievementGetAll> onSuccess) {
+    network_.request(owner, Requests::AchievementGetAll{Constants::Achievement_Type::Daily}, std::move(onSuccess),
+                     network_.failureAlert(false));
+}
+
+void AchievementManager::claimTaskReward(const Engine::Scope& owner, std::string taskId,
+                                         std::function<void()> onSuccess) {
+    network_.request(claim_, Requests::AchievementClaim{std::move(taskId)},
+                     [this, done = owner.guard(std::move(onSuccess))](const Replies::AchievementClaim& reply) {
+                         claim_.clear(); // A repeated reply is not a second claim.
+                         credit(reply);
+                         done();
+                     });
+}
+
+void AchievementManager::reportUnclaimedTasks() {
+    runtime_.dispatch(EventData::Update_unclaimed_Tasks_Badge{mainPlayer_.unclaimedAchievements.value_or(0)});
+}
+
+void AchievementManager::credit(const Replies::AchievementClaim& reply) {
+    if (reply.player) {
+        mainPlayer_.gold = Models::toAmount(reply.player->gold.value_or(mainPlayer_.gold));
+        mainPlayer_.xp = Models::toAmount(reply.player->xp.value_or(mainPlayer_.xp));
+        mainPlayer_.level = Models::toAmount(reply.player->level.value_or(mainPlayer_.level));
+    }
+    if (mainPlayer_.unclaimedAchievements > 0)
+        --*mainPlayer_.unclaimedAchievements;
+    runtime_.dispatch(EventData::Update_Gold{mainPlayer_.gold});
+}
+
+} // namespace Managers

@@ -1,0 +1,60 @@
+#include "Views/Ranking/RankingView.h"
+
+#include "Components/UIComponents/TableComponent.h"
+
+#include <algorithm>
+
+namespace Views {
+namespace {
+
+using Components::UIComponents::TableComponent;
+using Players = std::vector<Wire::PlayerModel>;
+
+/// Counted from 1; 0 when the player is not listed.
+int positionOf(const std::string& playerId, const Players& players) {
+    const auto found = std::ranges::find_if(players, [&](const auto& player) { return player.id == playerId; });
+    return found == players.end() ? 0 : static_cast<int>(found - players.begin()) + 1;
+}
+
+std::vector<std::vector<std::string>> columnsOf(const Players& players) {
+    const auto cell = [](std::optional<int> number) { return number ? std::to_string(*number) : ""; };
+    std::vector<std::string> ranks;
+    std::vector<std::string> names;
+    std::vector<std::string> scores;
+    for (const Wire::PlayerModel& player : players) {
+        ranks.push_back(cell(player.rank));
+        names.push_back(player.name.value_or(""));
+        scores.push_back(cell(player.score));
+    }
+    return {ranks, names, scores};
+}
+
+} // namespace
+
+RankingView::RankingView(const Context& context, const Replies::Ranking& ranking, const std::string& ownId)
+    : ParentView(context, context.screen().center(), "ranking") {
+    const Players best = ranking.topPlayers.value_or(Players{});
+    auto& bestTable = addTable({"topPlayers", "بازیکنان برتر", 6, positionOf(ownId, best)}, best);
+    bestTable.setTop(-theme.friendSceneSecondTabbarViewListHeight / 2);
+
+    const Players near = ranking.nearPlayer.value_or(Players{});
+    const Table table{"nearPlayers", "بازیکنان نزدیک به شما", ui.isTall() ? 8 : 6, positionOf(ownId, near)};
+    auto& nearTable = addTable(table, near);
+    nearTable.setTop(bestTable.bottom() + 10);
+    if (const int rowsAbove = table.ownPosition - table.visibleRows / 2; rowsAbove > 0)
+        nearTable.scrollToSpecificData(rowsAbove);
+}
+
+TableComponent& RankingView::addTable(const Table& table, const Players& players) {
+    return add<TableComponent>(ui, {.id = table.id,
+                                    .data = columnsOf(players),
+                                    .header = table.title,
+                                    .width = 0.9 * ui.screen().width,
+                                    .numberOfVisibleRows = table.visibleRows,
+                                    .backHeight = 30,
+                                    .categoryBackgroundImage = paths.RankingScene_Folder + "categoryBackground.png",
+                                    .rowBackgroundImage = paths.RankingScene_Folder + "rowBackground.png",
+                                    .highlightRow = table.ownPosition});
+}
+
+} // namespace Views
