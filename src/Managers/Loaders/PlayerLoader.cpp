@@ -59,7 +59,6 @@ bool hasMobileNumber(const Models::PlayerModel& player) {
 
 void PlayerLoader::loadPlayer(std::function<void()> resubscribe) {
     dropLogin();
-    needs_.runtime.dispatch(EventData::Login_Started{});
     resubscribe_ = std::move(resubscribe);
     needs_.mainPlayer = Models::PlayerModel(needs_.runtime.services().system.info(), needs_.settings._storeId);
     needs_.mainPlayer.restoreKey = SettingsModel(needs_.storage).getProperty(SettingsModel::restoreKey);

@@ -76,6 +76,8 @@ void LoadingSceneClass::restart() {
 
 void LoadingSceneClass::initConnection() {
     playerLoader_.dropLogin();
+    // Before connecting, which may fail: what belonged to the old connection is over either way.
+    runtime().dispatch(EventData::Login_Started{});
     network_.initConnection([this] { onConnected(); }, [this] { onConnectionFailed(); });
 }
 
