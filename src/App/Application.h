@@ -14,6 +14,7 @@
 #include "Managers/Loaders/PlayerLoader.h"
 #include "Managers/Loaders/ThemeLoader.h"
 #include "Managers/LotteryManager.h"
+#include "Managers/MainMenuPrompts.h"
 #include "Managers/MobileNumberManager.h"
 #include "Managers/NetworkManager.h"
 #include "Managers/NotificationManager.h"
@@ -86,7 +87,8 @@ struct Application {
     Managers::Loaders::PlayerLoader playerLoader{
         {runtime, settings, storage, mainPlayer, analytics, themes, audio, alerts, network, tutorial}};
     Managers::MobileNumberManager mobileNumbers{runtime, storage, mainPlayer, alerts, network};
-    Managers::ServerNotices notices{{runtime, mainPlayer, alerts, gameController}};
+    Managers::ServerNotices notices{{runtime, mainPlayer, alerts, gameController, taskBanners}};
+    Managers::MainMenuPrompts menuPrompts{{runtime.scenes(), alerts, notifications, gameController, rateMe}};
 
 private:
     void defineScenes();

@@ -20,7 +20,8 @@ void Application::defineScenes() {
     Scene::newScene<AlertOverlayClass>(ui);
     Scene::newScene<LoadingSceneClass>(ui, network, playerLoader, notices);
     Scene::newScene<MobileNumberVerificationOverlayClass>(ui, settings, mainPlayer, mobileNumbers, playerLoader);
-    Scene::newScene<MainMenuSceneClass>(ui, mainPlayer, analytics, notifications, tutorial, gameController, profile);
+    Scene::newScene<MainMenuSceneClass>(ui, mainPlayer, analytics, menuPrompts, tutorial, gameController, profile,
+                                        tasks, lotteries);
 
     // The round
     Scene::newScene<WaitingSceneClass>(ui, mainPlayer, words, analytics);

@@ -6,6 +6,8 @@
 #include "Managers/Alerts.h"
 #include "Managers/GameController.h"
 #include "Managers/Routes.h"
+#include "Managers/TaskBanners.h"
+#include "Models/AchievementModel.h"
 #include "Models/PlayerModel.h"
 #include "Models/Replies.h"
 
@@ -21,6 +23,8 @@ void ServerNotices::present(const Notification& notice) {
     case Type::SoftNotice:
         return offerUpdate(notice, true);
     case Type::Task:
+        if (notice.achievement)
+            needs_.taskBanners.announce(Models::AchievementModel(*notice.achievement));
         return;
     case Type::GameWithFriends:
         return offerGame(notice);

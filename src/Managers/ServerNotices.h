@@ -14,6 +14,7 @@ namespace Managers {
 
 class Alerts;
 class GameController;
+class TaskBanners;
 
 /// Decides what becomes of the server's notifications, on whatever scene: an alert, an invitation or a task's banner.
 class ServerNotices {
@@ -23,6 +24,7 @@ public:
         const Models::PlayerModel& mainPlayer;
         Alerts& alerts;
         GameController& gameController;
+        TaskBanners& taskBanners;
     };
 
     explicit ServerNotices(const Needs& needs) : needs_(needs) {}

@@ -3,13 +3,15 @@
 #include "Components/UIComponents/PointerComponent.h"
 #include "Data/Definitions/EventData.h"
 #include "Libs/FlurryLibrary.h"
+#include "Managers/AchievementManager.h"
 #include "Managers/Alerts.h"
 #include "Managers/GameController.h"
-#include "Managers/NotificationManager.h"
+#include "Managers/MainMenuPrompts.h"
 #include "Managers/ProfileManager.h"
 #include "Models/PlayerModel.h"
 #include "Utils/FakeDataProvider.h"
 #include "Utils/ToolBox/StringTools.h"
+#include "Views/Lottery/LotteryContainerView.h"
 #include "Views/MainMenu/MainMenuSceneHeader.h"
 
 #include <cmath>
@@ -18,11 +20,12 @@
 namespace Scenes::SceneClasses {
 
 MainMenuSceneClass::MainMenuSceneClass(const Views::Context& context, Models::PlayerModel& mainPlayer,
-                                       Libs::FlurryLibrary& analytics, Managers::NotificationManager& notifications,
+                                       Libs::FlurryLibrary& analytics, Managers::MainMenuPrompts& prompts,
                                        Managers::TutorialManager& tutorial, Managers::GameController& gameController,
-                                       Managers::ProfileManager& profile)
-    : ParentSceneClass(context), mainPlayer_(mainPlayer), analytics_(analytics), notifications_(notifications),
-      tutorial_(tutorial), gameController_(gameController), profile_(profile) {}
+                                       Managers::ProfileManager& profile, Managers::AchievementManager& tasks,
+                                       Managers::LotteryManager& lotteries)
+    : ParentSceneClass(context), mainPlayer_(mainPlayer), analytics_(analytics), prompts_(prompts), tutorial_(tutorial),
+      gameController_(gameController), profile_(profile), tasks_(tasks), lotteries_(lotteries) {}
 
 void MainMenuSceneClass::create() {
     add<Rect>({.size = ui.screen(), .at = ui.screen().center(), .fill = theme.mainMenuSceneBackground});
@@ -61,7 +64,8 @@ void MainMenuSceneClass::show(Phase phase) {
     if (phase != Phase::Did)
         return;
     if (const auto& occasion = params<Route>().params)
-        prompt(*occasion);
+        prompts_.prompt(*occasion);
+    showLotteries();
 
     lesson_ = {};
     tutorial_.checkForTutorial(visit, name(),
@@ -74,38 +78,12 @@ void MainMenuSceneClass::show(Phase phase) {
     analytics_.logEvent("Main Menu Scene Shown");
 }
 
-void MainMenuSceneClass::prompt(const Route::Params& occasion) {
-    if (occasion.isNewPlayer)
-        scenes().showOverlay(SetNameOverlay{}, {.isModal = true, .fade = 500ms});
-    else if (occasion.hasGameInvitation)
-        offerInvitedGame();
-    else if (occasion.returningFromGameResult)
-        return;
-    else if (notifications_.isOpennedGamewithGameRequestNotification)
-        tellOfEndedGame();
-}
-
-void MainMenuSceneClass::offerInvitedGame() {
-    const auto accept = [this] {
-        notifications_.isOpennedGamewithGameRequestNotification = false;
-        gameController_.requestNewGame(true);
-    };
-    ui.alerts.showAlertOverlay({.title = "دعوت به بازی",
-                                .contentText = "دوستات تو رو به یه بازی دعوت کردن. آیا میخوای وارد بازی بشی؟",
-                                .mustSetWidth = true,
-                                .firstButtonText = "بله",
-                                .firstButtonAction = scope.guard(accept),
-                                .hasSecondButton = true,
-                                .secondButtonText = "نه"});
-}
-
-void MainMenuSceneClass::tellOfEndedGame() {
-    const auto acknowledge = [this] { notifications_.isOpennedGamewithGameRequestNotification = false; };
-    ui.alerts.showAlertOverlay({.title = "دعوت به بازی",
-                                .contentText = "بازی که بهش دعوت شده بودید، تموم شده.",
-                                .mustSetWidth = true,
-                                .firstButtonText = "باشه",
-                                .firstButtonAction = scope.guard(acknowledge)});
+void MainMenuSceneClass::showLotteries() {
+    auto& carousel = visit.keep(add<Views::LotteryContainerView>(ui, lotteries_, mainPlayer_.lotteryIds));
+    // From the button's place rather than its edge, which moves while it pops.
+    const double playTop = playButton_->y() - theme.mainMenuScenePlayButtonHeight / 2;
+    carousel.setPosition(ui.screen().width / 2, (header_->bottom() + playTop) / 2);
+    carousel.setScale(0.85);
 }
 
 void MainMenuSceneClass::showUnclaimedTasks(int count) {
@@ -160,7 +138,14 @@ void MainMenuSceneClass::openProfile() {
     });
 }
 
-void MainMenuSceneClass::openDailyTasks() {}
+void MainMenuSceneClass::openDailyTasks() {
+    tasks_.getDailyTasks(visit, [this](const Replies::AchievementGetAll& reply) {
+        if (!reply.achievements)
+            return ui.alerts.showFailure("خطایی در دریافت اطلاعات از سرور رخ داده است.", false);
+        const std::vector<Models::AchievementModel> models(reply.achievements->begin(), reply.achievements->end());
+        scenes().showOverlay(DailyTasksOverlay{.achievementModels = models}, {.isModal = true, .fade = 200ms});
+    });
+}
 
 void MainMenuSceneClass::openFriends() {
     analytics_.logEvent("Friends Button Touched");

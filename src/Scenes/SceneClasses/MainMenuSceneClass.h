@@ -8,8 +8,10 @@ namespace Libs {
 class FlurryLibrary;
 }
 namespace Managers {
+class AchievementManager;
 class GameController;
-class NotificationManager;
+class LotteryManager;
+class MainMenuPrompts;
 class ProfileManager;
 } // namespace Managers
 namespace Models {
@@ -27,8 +29,9 @@ public:
     using Route = MainMenuScene;
 
     MainMenuSceneClass(const Views::Context& context, Models::PlayerModel& mainPlayer, Libs::FlurryLibrary& analytics,
-                       Managers::NotificationManager& notifications, Managers::TutorialManager& tutorial,
-                       Managers::GameController& gameController, Managers::ProfileManager& profile);
+                       Managers::MainMenuPrompts& prompts, Managers::TutorialManager& tutorial,
+                       Managers::GameController& gameController, Managers::ProfileManager& profile,
+                       Managers::AchievementManager& tasks, Managers::LotteryManager& lotteries);
 
     void create() override;
     void show(Phase phase) override;
@@ -42,9 +45,7 @@ private:
     };
 
     void buildButtons();
-    void prompt(const Route::Params& occasion);
-    void offerInvitedGame();
-    void tellOfEndedGame();
+    void showLotteries();
     void showUnclaimedTasks(int count);
 
     void pointAtPlaybutton(const Models::TutorialStepModel& step, Managers::TutorialManager::Done done);
@@ -57,10 +58,12 @@ private:
 
     Models::PlayerModel& mainPlayer_;
     Libs::FlurryLibrary& analytics_;
-    Managers::NotificationManager& notifications_;
+    Managers::MainMenuPrompts& prompts_;
     Managers::TutorialManager& tutorial_;
     Managers::GameController& gameController_;
     Managers::ProfileManager& profile_;
+    Managers::AchievementManager& tasks_;
+    Managers::LotteryManager& lotteries_;
 
     Views::MainMenuSceneHeader* header_ = nullptr;
     ButtonComponent* playButton_ = nullptr;
