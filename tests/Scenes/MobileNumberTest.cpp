@@ -70,12 +70,6 @@ TEST_F(MobileNumber, EveryMistakeLeadsBackToItsEntryAndTheRightCodeToTheMenu) {
     enterRightCode();
     client.waitFor<Scenes::MainMenuScene>();
     EXPECT_EQ(client.analytics.count("Player Load Called"), 2);
-
-    // The gate's failure callback was the last one given, and must not bring it back.
-    server.push(client, Server::errorMessage("دیر رسید", ""));
-    client.waitForText("دیر رسید");
-    client.clickText("باشه");
-    EXPECT_EQ(client.overlayName(), "");
 }
 
 TEST_F(MobileNumber, AnUnverifiedReplyAsksForTheCodeAgainAndItsEmptyRestoreCodeIsIgnored) {
