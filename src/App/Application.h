@@ -11,6 +11,7 @@
 #include "Managers/FriendshipManager.h"
 #include "Managers/GameController.h"
 #include "Managers/InputManager.h"
+#include "Managers/InvitationManager.h"
 #include "Managers/Loaders/PlayerLoader.h"
 #include "Managers/Loaders/ThemeLoader.h"
 #include "Managers/LotteryManager.h"
@@ -22,6 +23,7 @@
 #include "Managers/RankingController.h"
 #include "Managers/RateMeManager.h"
 #include "Managers/ServerNotices.h"
+#include "Managers/SocialManager.h"
 #include "Managers/TutorialManager.h"
 #include "Managers/WordManager.h"
 #include "Models/PlayerModel.h"
@@ -60,10 +62,12 @@ struct Application {
     Managers::NetworkManager network{runtime, settings, storage, alerts, mainPlayer};
 
     // The profile
-    Managers::ProfileManager profile{network, mainPlayer};
+    Managers::ProfileManager profile{runtime, network, mainPlayer};
+    Managers::SocialManager social{runtime, mainPlayer};
 
     // Friends
     Managers::FriendshipManager friendship{network, mainPlayer};
+    Managers::InvitationManager invitations{runtime, network, social, alerts, mainPlayer};
 
     // Rankings, lotteries and tasks
     Managers::RankingController rankings{network};

@@ -2,11 +2,16 @@
 
 #include "Scenes/SceneClasses/AlertOverlayClass.h"
 #include "Scenes/SceneClasses/DailyTasksOverlayClass.h"
+#include "Scenes/SceneClasses/FriendSceneClass.h"
+#include "Scenes/SceneClasses/InviteOverlayClass.h"
 #include "Scenes/SceneClasses/LoadingSceneClass.h"
 #include "Scenes/SceneClasses/LotterySceneClass.h"
 #include "Scenes/SceneClasses/MainMenuSceneClass.h"
 #include "Scenes/SceneClasses/MobileNumberVerificationOverlayClass.h"
+#include "Scenes/SceneClasses/ProfileSceneClass.h"
 #include "Scenes/SceneClasses/RankingSceneClass.h"
+#include "Scenes/SceneClasses/SetMoodOverlayClass.h"
+#include "Scenes/SceneClasses/SetNameOverlayClass.h"
 #include "Scenes/SceneClasses/WaitingSceneClass.h"
 
 namespace App {
@@ -27,8 +32,13 @@ void Application::defineScenes() {
     Scene::newScene<WaitingSceneClass>(ui, mainPlayer, words, analytics);
 
     // The profile
+    Scene::newScene<ProfileSceneClass>(ui, mainPlayer, social, analytics);
+    Scene::newScene<SetMoodOverlayClass>(ui, profile, mainPlayer);
+    Scene::newScene<SetNameOverlayClass>(ui, profile);
 
     // Friends
+    Scene::newScene<FriendSceneClass>(ui, friendship, gameController, analytics);
+    Scene::newScene<InviteOverlayClass>(ui, invitations, mainPlayer);
 
     // Rankings, lotteries and tasks
     Scene::newScene<RankingSceneClass>(ui, rankings, mainPlayer, analytics);

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "Data/Definitions/Constants.h"
-
 #include <array>
-#include <optional>
 
 namespace Data {
 
@@ -26,13 +23,8 @@ inline constexpr auto MoodsData = std::to_array<Mood>({
     {11, "quiet.png", "ساکت"},
 });
 
-/// A mood from the server as a position in the list: the default, unless it is one already.
-constexpr int toMoodPosition(std::optional<int> mood) {
-    return mood >= 1 && mood <= static_cast<int>(MoodsData.size()) ? *mood : Constants::Default_Mood_Id;
-}
-
 constexpr const Mood& moodAt(int position) {
-    return MoodsData[static_cast<std::size_t>(toMoodPosition(position) - 1)];
+    return MoodsData.at(static_cast<std::size_t>(position - 1));
 }
 
 } // namespace Data

@@ -1,5 +1,6 @@
 #include "Models/PlayerModel.h"
 
+#include "Data/MoodsData.h"
 #include "Engine/Services/System.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ int PlayerModel::getLevelProgressPercentage(int level, int xp) {
 }
 
 void PlayerModel::setMood(std::optional<int> chosen) {
-    mood = chosen.value_or(0) == 0 ? Constants::Default_Mood_Id : *chosen;
+    mood = chosen >= 1 && chosen <= std::ssize(Data::MoodsData) ? *chosen : Constants::Default_Mood_Id;
 }
 
 void PlayerModel::setAchievementValue(std::string_view key, std::string value) {

@@ -25,7 +25,7 @@ struct PlayerModel : ParentModel {
     static int getLevelProgressPercentage(int level, int xp);
     [[nodiscard]] int getLevelProgressPercentage() const { return getLevelProgressPercentage(level, xp); }
 
-    /// The server says 0, or nothing, of a player who has never chosen one.
+    /// What is no position in the list, like the 0 of a player who has never chosen, is the default mood.
     void setMood(std::optional<int> chosen);
     void setAchievementValue(std::string_view key, std::string value);
     /// False until a login has filled it.

@@ -1,0 +1,83 @@
+#include "Scenes/SceneClasses/InviteOverlayClass.h"
+
+#include "Components/UIComponents/ThemedWidgets.h"
+#include "Managers/InvitationManager.h"
+#include "Models/PlayerModel.h"
+
+namespace Scenes::SceneClasses {
+
+void InviteOverlayClass::create() {
+    addDimLayer(*this);
+    addPanel(*this, paths.Overlay_Folder + "inviteCodeBackground.png");
+    add<Image>({.path = paths.Overlay_Folder + "title.png",
+                .size = {theme.inviteOverlayTitleWidth, theme.inviteOverlayTitleHeight},
+                .at = ui.centeredAt(theme.waitingSceneTitleYRatio)});
+    addOverlayButton("closeButton", "confirmButton.png", theme.waitingSceneButtonYRatio,
+                     [this] { scenes().hideOverlay(); });
+}
+
+void InviteOverlayClass::show(Phase phase) {
+    if (phase != Phase::Did)
+        return;
+    Group& share = buildShareBlock();
+    if (invitations_.isInvitedBy()) {
+        share.setTop((ui.screen().height - share.height()) / 2);
+    } else {
+        Group& claim = buildClaimBlock();
+        claim.setTop(0.25 * ui.screen().height + 10);
+        share.setTop(claim.bottom() + 5);
+    }
+}
+
+Engine::Group& InviteOverlayClass::buildShareBlock() {
+    Group& block = addBlock("کد زیر رو برای دوستات بفرست تا با زدنش سکه رایگان بگیرید");
+    block.add<Text>({.text = mainPlayer_.inviteCode.value_or(""),
+                     .font = theme.fontSet.bold,
+                     .size = theme.fontSizeSet.big,
+                     .color = theme.colorSet.Cf7d15c,
+                     .maxWidth = blockWidth()});
+    stackLast(block);
+    addKey(block, {.id = "shareCodeButton", .label = "دعوت", .font = theme.fontSet.normal, .onRelease = [this] {
+                       invitations_.shareInvitationCode();
+                   }});
+    return block;
+}
+
+Engine::Group& InviteOverlayClass::buildClaimBlock() {
+    Group& block = addBlock(" کد دعوت دوستات رو اینجا وارد کن تا سکه رایگان بگیری");
+    auto& codeTextField =
+        Components::UIComponents::addTextField(block, ui, {.id = "codeTextField", .size = {blockWidth(), 25}});
+    stackLast(block);
+    addKey(block,
+           {.id = "claimButton", .label = "تایید کد", .font = theme.fontSet.dinar, .onRelease = [this, &codeTextField] {
+                invitations_.claimInvitationReward(codeTextField.text());
+            }});
+    return block;
+}
+
+Engine::Group& InviteOverlayClass::addBlock(std::string explanation) {
+    auto& block = add<Group>(ui.screen().center());
+    block.add<Text>({.text = std::move(explanation),
+                     .font = theme.fontSet.normal,
+                     .size = theme.fontSizeSet.medium,
+                     .wrapWidth = blockWidth(),
+                     .lineSpacing = 0.85});
+    return block;
+}
+
+void InviteOverlayClass::addKey(Group& block, ButtonComponent::Params key) {
+    key.imageName = paths.Overlay_Folder + "button.png";
+    key.size = {theme.inviteOverlayButtonWidth, theme.inviteOverlayButtonHeight};
+    key.fontSize = theme.fontSizeSet.big;
+    key.labelColor = theme.colorSet.white;
+    key.labelOffset = {0, -3};
+    block.add<ButtonComponent>(ui, key);
+    stackLast(block);
+}
+
+void InviteOverlayClass::stackLast(Group& block) const {
+    const auto newestFirst = block.children().rbegin();
+    newestFirst[0]->setTop(newestFirst[1]->bottom() + theme.inviteOverlayHeightMargin);
+}
+
+} // namespace Scenes::SceneClasses

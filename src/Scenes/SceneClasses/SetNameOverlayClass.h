@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Scenes/SceneClasses/ParentSceneClass.h"
+
+namespace Engine {
+class TextField;
+}
+namespace Managers {
+class ProfileManager;
+}
+
+namespace Scenes::SceneClasses {
+
+/// Asks a new player for a name, again and again until the server has accepted one.
+class SetNameOverlayClass : public ParentSceneClass {
+public:
+    using Route = SetNameOverlay;
+
+    SetNameOverlayClass(const Views::Context& context, Managers::ProfileManager& profile)
+        : ParentSceneClass(context), profile_(profile) {}
+
+    void create() override;
+    void show(Phase phase) override;
+
+private:
+    void buildField();
+    void confirm();
+    void refuse(std::string reason);
+
+    Managers::ProfileManager& profile_;
+    Engine::TextField* field_ = nullptr;
+};
+
+} // namespace Scenes::SceneClasses

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Views/Friends/FriendListRow.h"
+
+namespace Views {
+
+/// A scrolling list of players, centred on its position.
+class FriendListScrollView : public ParentView {
+public:
+    struct Params {
+        std::string id;
+        Size size;
+        Managers::FriendshipManager& friendship;
+        bool holdsOnlyFriends = false;
+    };
+
+    FriendListScrollView(const Context& context, const Params& params);
+
+    /// Replaces the rows.
+    void updateList(const std::vector<Models::FriendModel>& friends);
+    /// The field that the rows made from now on hide while they ask their question.
+    void setTextField(DisplayObject& field) { list_.textField = field; }
+
+private:
+    void closeGap(int position);
+    void layOutRows();
+
+    FriendListRow::List list_;
+    Engine::ScrollView& scrollView_;
+    std::vector<FriendListRow*> rows_;
+};
+
+} // namespace Views

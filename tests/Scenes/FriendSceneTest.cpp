@@ -1,0 +1,188 @@
+#include "Support/World.h"
+
+#include "App/Application.h"
+#include "Engine/Widgets/TextField.h"
+#include "server/Messages.h"
+
+namespace Tests {
+namespace {
+
+using namespace testing;
+using namespace Scenes;
+
+constexpr std::string_view noFriends = "هنوز دوستی نداری";
+
+std::string actionOf(const Server::Account& player) {
+    return "friendAction" + std::to_string(player.id);
+}
+
+/// Adds or removes, whichever the player's row offers.
+void toggle(Client& client, const Server::Account& player) {
+    client.click(actionOf(player));
+    client.click("firstButton");
+}
+
+void search(Client& client, const std::string& query) {
+    client.tap("searchField");
+    client.type(query);
+    client.pressReturn();
+    client.wait(600ms);
+}
+
+struct Friends : World {
+    void open() {
+        client.logIn();
+        client.click("friendButton");
+    }
+    Server::Account& addFriend(const std::string& name) {
+        Server::Account& other = server.addPlayer(name);
+        server.befriend(client.account(), other);
+        return other;
+    }
+    double rowY(const Server::Account& player) { return client.get(actionOf(player)).localToContent().y; }
+};
+
+TEST_F(Friends, RowsMoveUpWhenOneIsRemovedAndKeepWorking) {
+    const Server::Account *first = &addFriend("اول"), *second = &addFriend("دوم"), *third = &addFriend("سوم");
+    open();
+    const double secondPlace = rowY(*second);
+
+    server.doubleNext("friendship_remove");
+    client.click(actionOf(*second));
+    client.tap("firstButton");
+    client.wait(200ms);
+    EXPECT_TRUE(client.isWaiting());
+    client.wait(400ms);
+    EXPECT_FALSE(client.shows("دوم"));
+    EXPECT_EQ(rowY(*third), secondPlace);
+
+    toggle(client, *third);
+    EXPECT_THAT(client.account().friends, ElementsAre(first->id));
+    EXPECT_FALSE(client.shows(noFriends));
+    toggle(client, *first);
+    EXPECT_TRUE(client.shows(noFriends));
+    EXPECT_FALSE(client.isWaiting());
+}
+
+TEST_F(Friends, ASuggestedPlayersRowStaysAndTurnsOnlyWhenTheServerAgrees) {
+    const Server::Account& player = server.opponent(0);
+    open();
+    client.click("tab3");
+    server.refuseNext("friendship_add", "نشد");
+    toggle(client, player);
+    EXPECT_TRUE(client.shows("نشد"));
+    client.click("firstButton");
+    EXPECT_FALSE(client.showsImage("remove.png"));
+
+    toggle(client, player);
+    EXPECT_TRUE(client.showsImage("remove.png"));
+    toggle(client, player);
+    EXPECT_FALSE(client.showsImage("remove.png"));
+    EXPECT_THAT(client.account().friends, IsEmpty());
+
+    toggle(client, player);
+    client.click("refreshButton");
+    EXPECT_FALSE(client.find(actionOf(player)));
+}
+
+TEST_F(Friends, AFailureKeepsTheRowsAndAReplyWithoutPlayersClearsThem) {
+    addFriend("اول");
+    server.editNext("friendship_get_list",
+                    [](Thrift::NetworkEvent& reply) { reply.friendshipGetListData.players[0].status = 7; });
+    open();
+    EXPECT_TRUE(client.showsImage("offStatus.png"));
+
+    server.refuseNext("friendship_get_list", "نشد");
+    client.click("tab1");
+    client.clickText("باشه");
+    EXPECT_TRUE(client.shows("اول"));
+
+    client.account().friends.clear();
+    client.click("tab1");
+    EXPECT_FALSE(client.shows("اول"));
+    EXPECT_TRUE(client.shows(noFriends));
+}
+
+TEST_F(Friends, ASearchIsSentOnlyWithOneToSixteenBytesAndItsFieldGivesWayToAlerts) {
+    open();
+    client.click("tab2");
+    client.click(actionOf(server.opponent(0)));
+    EXPECT_FALSE(client.find("searchField"));
+    client.click("secondButton");
+
+    for (const auto& [query, warning] : {std::pair{"", "باید یه اسم"}, {"abcdefghijklmnopq", "اسم طولانی"}}) {
+        search(client, query);
+        EXPECT_TRUE(client.shows(warning));
+        EXPECT_FALSE(client.find("searchField"));
+        client.click("firstButton");
+        EXPECT_EQ(client.get<Engine::TextField>("searchField").text(), "");
+    }
+    EXPECT_EQ(server.count("friendship_search"), 1);
+
+    search(client, "ابپتثجچح");
+    EXPECT_TRUE(client.shows("جستجو نتیجه ای در بر نداشت"));
+}
+
+TEST_F(Friends, LeavingBeforeAReplyOrDuringARemovalLeavesNothingWaiting) {
+    const Server::Account& player = addFriend("اول");
+    const auto leave = [&] {
+        client.runtime().scenes().gotoScene(MainMenuScene{});
+        client.wait(100ms);
+        EXPECT_FALSE(client.isWaiting());
+        client.wait(3s);
+        EXPECT_FALSE(client.shows("اول"));
+    };
+    server.delayNext("friendship_get_list", 2s);
+    open();
+    leave();
+
+    client.click("friendButton");
+    client.click(actionOf(player));
+    client.tap("firstButton");
+    client.wait(150ms);
+    leave();
+}
+
+struct Invitation : Friends {
+    void claim(const std::string& code) {
+        client.click("inviteButton");
+        client.tap("codeTextField");
+        client.type(code);
+        client.click("claimButton");
+    }
+};
+
+TEST_F(Invitation, ACodeIsClaimedOnceAndTheGoldFollows) {
+    open();
+    claim("");
+    EXPECT_TRUE(client.shows("این کد دعوت درست نیست."));
+    client.click("firstButton");
+
+    claim(server.addPlayer("سارا").inviteCode);
+    EXPECT_TRUE(client.shows("شما برنده ۱۰۰ سکه رایگان شدید."));
+    client.click("firstButton");
+    client.click("inviteButton");
+    EXPECT_FALSE(client.find("claimButton"));
+    client.click("closeButton");
+    client.click("backButton");
+    EXPECT_TRUE(client.shows("۶۰۰"));
+}
+
+TEST_F(Invitation, TheSharedTextCarriesTheCodeAndTheLink) {
+    open();
+    client.click("inviteButton");
+    const std::string& code = client.account().inviteCode;
+    EXPECT_TRUE(client.shows(code));
+    client.click("shareCodeButton");
+    client.app().mainPlayer.socialLink.reset();
+    client.click("shareCodeButton");
+
+    const std::string text = "بازی تیلوکا رو نصب کن و با زدن کد " + code + " برنده سکه رایگان شو.";
+    const auto sheet = Engine::Dialogs::Share::Form::Sheet;
+    EXPECT_THAT(client.dialogs.shares,
+                ElementsAre(FieldsAre(sheet, text + "\nhttps://example.com/tiluka", std::nullopt),
+                            FieldsAre(sheet, text, std::nullopt)));
+}
+
+} // namespace
+} // namespace Tests
