@@ -3,6 +3,7 @@
 #include "Scenes/SceneClasses/AlertOverlayClass.h"
 #include "Scenes/SceneClasses/DailyTasksOverlayClass.h"
 #include "Scenes/SceneClasses/FriendSceneClass.h"
+#include "Scenes/SceneClasses/GameSceneClass.h"
 #include "Scenes/SceneClasses/InviteOverlayClass.h"
 #include "Scenes/SceneClasses/LoadingSceneClass.h"
 #include "Scenes/SceneClasses/LotterySceneClass.h"
@@ -30,6 +31,7 @@ void Application::defineScenes() {
 
     // The round
     Scene::newScene<WaitingSceneClass>(ui, mainPlayer, words, analytics);
+    Scene::newScene<GameSceneClass>(ui, mainPlayer, gameController, words, tutorial);
 
     // The profile
     Scene::newScene<ProfileSceneClass>(ui, mainPlayer, social, analytics);

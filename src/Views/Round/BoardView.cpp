@@ -1,0 +1,255 @@
+#include "Views/Round/BoardView.h"
+
+#include "Engine/Display/Stage.h"
+#include "Engine/Widgets/ScrollView.h"
+#include "Managers/AudioManager.h"
+#include "Managers/InputManager.h"
+#include "Models/BoardModel.h"
+#include "Utils/ToolBox/StringTools.h"
+#include "Views/Round/CellMarks.h"
+#include "Views/Round/CellView.h"
+#include "Views/Round/PopUpText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Views {
+namespace {
+
+using Status = Constants::Cell_Status;
+
+constexpr Engine::Duration hintedLetterInterval = 200ms;
+constexpr Engine::Duration hintedWordTime = 1000ms;
+/// Any later, and a letter of a very long word would turn selected after it had been accepted, and stay so.
+constexpr Engine::Duration lastHintedLetter = 2000ms;
+
+} // namespace
+
+BoardView::BoardView(const Context& context, const Params& params)
+    : ParentView(context, params.at, "board"), inputManagerObject_(params.inputManagerObject),
+      playerId_(params.playerId), numberOfRows_(params.board.numberOfRows), numberOfColumns_(params.board.numberOfCols),
+      boardSize_(Size{1.0 * numberOfColumns_, 1.0 * numberOfRows_} * (theme.cellSize + theme.cellMargin)),
+      hintedWords_(makeScope()), aboveScene_(scope.keep(runtime().stage().aboveScenes().add<Group>())),
+      scrollView_(buildScrollView()), boardGroup_(scrollView_.content().add<Group>()),
+      correctWordMarks_(boardGroup_.add<CellMarks>(ui)), cellLayer_(boardGroup_.add<Group>()),
+      hintMarks_(boardGroup_.add<CellMarks>(ui)) {
+    listen();
+    runtime().dispatch(EventData::Update_Scroll_Position{.rowIndex = 1, .columnIndex = 1});
+    layOutCells(params.board);
+}
+
+Engine::ScrollView& BoardView::buildScrollView() {
+    const Size window{ui.screen().width,
+                      ui.screen().height - theme.gameSceneHeaderHeight - theme.gameSceneFooterHeight};
+    const auto reportRelease = [this](const TouchEvent& touch) {
+        if (touch.phase == TouchEvent::Phase::Ended)
+            reportTopLeftCell(scrollView_.contentPosition());
+    };
+    return add<Engine::ScrollView>(
+        {.size = window, .at = window.center(), .scrolling = {.friction = 0.6}, .listener = reportRelease});
+}
+
+void BoardView::layOutCells(const Models::BoardModel& board) {
+    const double pitch = theme.cellSize + theme.cellMargin;
+    for (const auto& [cellId, cell] : board.cellsData) {
+        cells_.push_back(&cellLayer_.add<CellView>(ui, {.id = cellId,
+                                                        .letterId = cell.letterId,
+                                                        .at = Point{cell.indexes.j - 0.5, cell.indexes.i - 0.5} * pitch,
+                                                        .scrollView = scrollView_,
+                                                        .fireWorks = aboveScene_}));
+    }
+    scrollView_.setScrollSize(boardSize_);
+
+    const Point spare = scrollView_.size().center() - boardSize_.center();
+    boardGroup_.setPosition(std::max(spare.x, 0.0), std::max(spare.y, 0.0));
+    if (spare.x > 0 && spare.y > 0)
+        computeTopLeftCell({});
+}
+
+void BoardView::listen() {
+    using namespace EventData;
+    scope.listen([this](const Change_Cell_Color& event) { changeCellColor(event); });
+    scope.listen([this](const Hint_New_Word& event) { hintNewWord(event); });
+    scope.listen([this](const Met_Correct_Word& event) { metCorrectWord(event); });
+    scope.listen([this](const Change_Letter_Score& event) { onChangeLetterScore(event.coefficient); });
+    scope.listen([this](const Animate_Word_Score& event) { animateWordScore(event); });
+    scope.on<Correct_Word_Rejected>([this] { removeMetCorrectWordAnimation(); });
+    scope.on<Cancel_Hint>([this] { removeHintAnimation(); });
+}
+
+// The cells
+
+CellView* BoardView::find(int cellId) const {
+    return cellId >= 1 && cellId <= std::ssize(cells_) ? cells_[static_cast<std::size_t>(cellId - 1)] : nullptr;
+}
+
+std::vector<CellView*> BoardView::viewsOf(std::span<const int> cellIds) const {
+    std::vector<CellView*> views;
+    for (const int cellId : cellIds) {
+        if (CellView* cell = find(cellId))
+            views.push_back(cell);
+    }
+    return views;
+}
+
+std::vector<CellView*> BoardView::viewsOf(const std::vector<Models::CellModel>& cells) const {
+    std::vector<int> cellIds(cells.size());
+    std::ranges::transform(cells, cellIds.begin(), &Models::CellModel::id);
+    return viewsOf(cellIds);
+}
+
+std::vector<Engine::Point> BoardView::positionsOf(const std::vector<Models::CellModel>& cells) const {
+    std::vector<Point> positions;
+    for (const CellView* cell : viewsOf(cells))
+        positions.push_back(cell->position());
+    return positions;
+}
+
+void BoardView::setBoardEnabled(bool isEnabled) {
+    for (CellView* cell : cells_)
+        cell->setEnabled(isEnabled);
+}
+
+void BoardView::updateCellViewById(int cellId, std::optional<int> colorCode) {
+    const Status status = colorCode ? Status::Opponent : Status::Correct;
+    if (CellView* cell = find(cellId)) {
+        cell->setStatus(status);
+        cell->setFilter(status, colorCode);
+    }
+}
+
+void BoardView::changeCellColor(const EventData::Change_Cell_Color& event) {
+    for (CellView* cell : viewsOf(event.cellsIdSet)) {
+        if (event.colorCode)
+            updateCellViewById(cell->cellId(), event.colorCode);
+        else
+            cell->setFilter(event.wordStatus, {});
+    }
+}
+
+void BoardView::highlightWord(std::span<const int> cellIds) {
+    std::ranges::for_each(viewsOf(cellIds), &CellView::highlight);
+}
+
+void BoardView::removeHighlight(std::span<const int> cellIds) {
+    std::ranges::for_each(viewsOf(cellIds), &CellView::removeHighlight);
+}
+
+void BoardView::pointAtCell(int cellId) {
+    if (CellView* cell = find(cellId))
+        cell->pointAt();
+}
+
+void BoardView::finish() {
+    setBoardEnabled(false);
+    setScaleAndScrollToPosition(theme.gameSceneBoardFinalScale, {});
+    removeHintAnimation();
+    correctWordMarks_.clear();
+    hintedWords_.clear();
+    aboveScene_.removeChildren();
+}
+
+// Scrolling
+
+void BoardView::findSuitablePosAndScrollToIt(int cellId, double scale) {
+    const CellView* cell = find(cellId);
+    if (!cell)
+        return;
+    const Point centered = ui.screen().center() - Point{0, theme.gameSceneHeaderHeight} - cell->position();
+    const auto withinEdges = [](double wanted, double lowest) { return std::min(std::max(wanted, lowest), 0.0); };
+    setScaleAndScrollToPosition(scale, {withinEdges(centered.x, scrollView_.width() - boardSize_.width),
+                                        withinEdges(centered.y, scrollView_.height() - boardSize_.height)});
+}
+
+void BoardView::setScaleAndScrollToPosition(double scale, Point position) {
+    scrollView_.setScrollSize(boardSize_ * scale);
+    boardGroup_.setScale(scale);
+    scrollView_.scrollTo(position, 70ms);
+    reportTopLeftCell(position);
+}
+
+EventData::Visible_Top_Left_Cell_Get_Changed BoardView::computeTopLeftCell(Point contentPosition) {
+    const auto count = [this](double offset) { return static_cast<int>(std::ceil(std::abs(offset) / theme.cellSize)); };
+    const EventData::Visible_Top_Left_Cell_Get_Changed counts{.topLeftVisibleCellRowIndex = count(contentPosition.y),
+                                                              .topLeftVisibleCellColumnIndex =
+                                                                  count(contentPosition.x)};
+    runtime().dispatch(counts);
+    return counts;
+}
+
+void BoardView::reportTopLeftCell(Point contentPosition) {
+    const auto [rows, columns] = computeTopLeftCell(contentPosition);
+    // The counts leave out the margins and the board can be pulled past its ends, so they may name no cell.
+    runtime().dispatch(EventData::Update_Scroll_Position{
+        .rowIndex = contentPosition.y > 0 ? 1 : std::clamp(rows, 1, numberOfRows_),
+        .columnIndex = contentPosition.x > 0 ? 1 : std::clamp(columns, 1, numberOfColumns_)});
+}
+
+// Hints and words
+
+void BoardView::hintNewWord(const EventData::Hint_New_Word& event) {
+    removeHintAnimation();
+    if (event.middleCellId) {
+        const auto play = [this, word = event.word, middle = *event.middleCellId] { playHintedWord(word, middle); };
+        inputManagerObject_.didFinishSelection(playerId_, true, hintedWords_.guard(play));
+    } else if (correctWordMarks_.isEmpty()) {
+        hintMarks_.ripple(positionsOf(event.word.cellModelSet), event.color);
+    }
+}
+
+void BoardView::playHintedWord(const Models::WordModel& word, int middleCellId) {
+    findSuitablePosAndScrollToIt(middleCellId, 1);
+
+    Managers::InputManager::CorrectWord found{.currentWord = word, .playerId = playerId_};
+    Engine::Duration delay{};
+    for (CellView* cell : viewsOf(word.cellModelSet)) {
+        found.selectedCellViewSet.emplace_back(*cell, cell->lifetime());
+        cell->createFireWork();
+        hintedWords_.after(std::min(delay, lastHintedLetter), [cell] {
+            cell->setStatus(Status::Touched);
+            cell->setFilter(Status::Touched, {});
+            cell->punch();
+        });
+        delay += hintedLetterInterval;
+    }
+    hintedWords_.after(hintedWordTime, [this, found] { inputManagerObject_.onCorrectWord(found); });
+}
+
+void BoardView::removeHintAnimation() {
+    hintMarks_.clear();
+}
+
+void BoardView::metCorrectWord(const EventData::Met_Correct_Word& event) {
+    ui.audio.playEffect(Data::SFXData::validWordSelection);
+    removeMetCorrectWordAnimation();
+    correctWordMarks_.glow(positionsOf(event.cellModelSet), theme.metCorrectWordRectColor);
+}
+
+void BoardView::removeMetCorrectWordAnimation() {
+    correctWordMarks_.clear();
+    runtime().dispatch(EventData::Cancel_Hint{});
+}
+
+void BoardView::onChangeLetterScore(int coefficient) {
+    if (coefficient > 1) {
+        aboveScene_
+            .add<PopUpText>(ui, {.text = convertEnglishNumberToPersian(coefficient) + "X", .at = ui.screen().center()})
+            .play(0, Easing::linear);
+    }
+    for (CellView* cell : cells_)
+        cell->updateScore(coefficient);
+}
+
+void BoardView::animateWordScore(const EventData::Animate_Word_Score& event) {
+    auto& popUp = add<PopUpText>(ui, {.text = convertEnglishNumberToPersian(event.word.score),
+                                      .color = theme.wordScoreFontColor,
+                                      .at = {event.numberOfCellX, event.numberOfCellY - theme.gameSceneHeaderHeight}});
+    // At a side of the screen it steps inwards by its own width, which leaves room for it to grow.
+    const double room = std::min(popUp.textWidth(), ui.screen().width / 2);
+    const double edge = theme.cellSize / 2;
+    const double step = popUp.x() <= edge ? room : popUp.x() >= ui.screen().width - edge ? -room : 0;
+    popUp.setX(std::clamp(popUp.x() + step, room, ui.screen().width - room));
+    popUp.play(0.9, Easing::outBack);
+}
+
+} // namespace Views

@@ -1,0 +1,118 @@
+#include "Views/Round/GameSceneFooterView.h"
+
+#include "Components/UIComponents/PointerComponent.h"
+#include "Data/Definitions/RoundEventData.h"
+#include "Views/Round/BoosterView.h"
+
+#include <utility>
+
+namespace Views {
+namespace {
+
+using Models::BoostModel;
+
+constexpr double topPadding = 6;
+
+} // namespace
+
+GameSceneFooterView::GameSceneFooterView(const Context& context, const Params& params)
+    : ParentView(context, params.at, "footer") {
+    const Engine::Box bar = add<Image>({.path = paths.Game_Scene_Folder + "footer.png",
+                                        .size = {ui.screen().width, theme.gameSceneFooterHeight}})
+                                .bounds();
+    const double side = bar.right - theme.roundButtonDiameter / 2 - theme.roundButtonSideMargin;
+    const double keysY = bar.top + topPadding + theme.gameSceneButtonHeight / 2;
+    buildCheckButton({side, keysY}, params.submit);
+    buildBooster(params, BoostModel::Score_Boost_Id, "boostScore", {-side, keysY});
+    buildBooster(params, BoostModel::Hint_Boost_Id, "boostHint", {0, keysY});
+    listen();
+}
+
+void GameSceneFooterView::buildCheckButton(Point at, Action submit) {
+    const auto onRelease = [this, submit = std::move(submit)] {
+        submit();
+        checkButton_->stopTouchEffect();
+        if (const Action tutorialCallback = checkPrompt_.answer())
+            tutorialCallback();
+    };
+    checkButton_ = &add<ButtonComponent>(
+        ui, {.id = "checkButton",
+             .imageSet = {paths.Buttons_Folder + "confirmButtonOff.png", paths.Buttons_Folder + "confirmButtonOn.png"},
+             .size = {theme.gameSceneButtonWidth, theme.gameSceneButtonHeight},
+             .at = at,
+             .onRelease = onRelease});
+    showCheckButton(false);
+}
+
+/// The name becomes part of a path, so it is ours and not the one that the server sent.
+void GameSceneFooterView::buildBooster(const Params& params, int boosterId, std::string name, Point at) {
+    const auto offered = params.boosters.find(boosterId);
+    if (offered == params.boosters.end())
+        return;
+    const auto onRelease = [this, boosterId, request = params.requestBoost] {
+        request(boosterId, boostPrompt_.answer());
+    };
+    boosterButtons_[boosterId] =
+        &add<BoosterView>(ui, {.booster = {.id = boosterId, .cost = offered->second.cost, .name = std::move(name)},
+                               .at = at,
+                               .onRelease = onRelease});
+}
+
+void GameSceneFooterView::listen() {
+    using namespace EventData;
+    scope.on<Met_Minimum_Required_Word_Letter>([this] { showCheckButton(true); });
+    scope.on<Remove_Word_From_Footer>([this] { showCheckButton(false); });
+    scope.listen([this](const Set_Enable_Boost_Button& event) {
+        if (BoosterView* booster = find(event.boosterId)) {
+            booster->setEnabledButton(event.isEnabled);
+            runtime().dispatch(New_Cell_Get_Touched{});
+        }
+    });
+    if (BoosterView* hint = find(BoostModel::Hint_Boost_Id)) {
+        scope.on<Shake_Hint_Button>([hint] { hint->button.shake(); });
+        scope.on<Stop_Shaking_Hint_Button>([hint] { hint->button.stopShaking(); });
+    }
+}
+
+void GameSceneFooterView::showCheckButton(bool isReady) {
+    checkButton_->updateImage(isReady ? 2 : 1);
+    checkButton_->setEnabled(isReady);
+    checkButton_->setAlpha(isReady ? 1 : 0.2);
+    checkButton_->stopTouchEffect();
+    if (isReady)
+        checkButton_->simulateTouchEffect(true);
+}
+
+BoosterView* GameSceneFooterView::find(int boosterId) const {
+    const auto found = boosterButtons_.find(boosterId);
+    return found == boosterButtons_.end() ? nullptr : found->second;
+}
+
+void GameSceneFooterView::setBoosterEnabled(int boosterId, bool isEnabled) {
+    if (BoosterView* booster = find(boosterId)) {
+        booster->setButtonEnabled(isEnabled);
+        booster->setVisible(isEnabled);
+    }
+}
+
+void GameSceneFooterView::pointAtCheckButton(Action tutorialCallback) {
+    ask(checkPrompt_, checkButton_->position(), std::move(tutorialCallback));
+}
+
+void GameSceneFooterView::pointAtBoostButton(Action tutorialCallback) {
+    if (const BoosterView* booster = find(BoostModel::Score_Boost_Id))
+        ask(boostPrompt_, booster->position(), std::move(tutorialCallback));
+}
+
+void GameSceneFooterView::ask(Prompt& prompt, Point at, Action tutorialCallback) {
+    discard(prompt.pointer);
+    prompt = {.pointer = add<Components::UIComponents::PointerComponent>(ui, at),
+              .callback = std::move(tutorialCallback)};
+}
+
+GameSceneFooterView::Action GameSceneFooterView::Prompt::answer() {
+    discard(pointer);
+    return std::exchange(callback, nullptr);
+}
+
+} // namespace Views

@@ -1,0 +1,36 @@
+#include "Views/Round/SpecialHintDialogueView.h"
+
+#include "Data/Definitions/Constants.h"
+#include "Utils/ToolBox/StringTools.h"
+
+namespace Views {
+
+SpecialHintDialogueView::SpecialHintDialogueView(const Context& context, const Params& params)
+    : ParentView(context, {}, "specialHint") {
+    constexpr Size bubble{152, 105};
+    constexpr double tailWidth = 15;
+    add<Image>({.path = paths.Game_Scene_Folder + "dialog.png", .size = bubble});
+    add<Text>({.text = "یه کلمه " + convertEnglishNumberToPersian(params.wordLength) +
+                       " حرفی برات پیدا کردم !!! اینجا رو لمس کن تا با دادن " +
+                       convertEnglishNumberToPersian(params.cost) + " سکه بهت کمک کنم.",
+               .font = theme.fontSet.normal,
+               .size = theme.fontSizeSet.normal,
+               .color = theme.colorSet.black,
+               .at = {tailWidth / 2, 0},
+               .wrapWidth = 0.6 * bubble.width,
+               .maxLines = 6,
+               .lineSpacing = 0.8});
+
+    // It spends gold, so a finger that came down elsewhere and is lifted over it accepts nothing.
+    swallowTouches();
+    onTouch = [this, accept = params.callbackFunction](const TouchEvent& touch) {
+        if (touch.phase == TouchEvent::Phase::Ended && contentBounds().contains(touch.start)) {
+            removeSelf();
+            accept();
+        }
+        return true;
+    };
+    scope.after(Constants::Special_Hint_Duration, [this] { removeSelf(); });
+}
+
+} // namespace Views
