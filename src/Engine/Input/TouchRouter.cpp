@@ -65,7 +65,8 @@ void TouchRouter::cancel() {
 }
 
 void TouchRouter::setFocus(DisplayObject& object) {
-    focus_ = object;
+    if (touch_)
+        focus_ = object;
 }
 
 Targets TouchRouter::targetsAt(Point position) const {
@@ -77,7 +78,8 @@ Targets TouchRouter::targetsAt(Point position) const {
 void TouchRouter::step(Phase phase, Point position) {
     if (!touch_)
         return;
-    const bool isInterrupted = stage_.isActivityIndicatorOn() || (focus_ && !focus_->isWithinShownGroups());
+    const bool isFocusGone = focus_ && !(*focus_ && (*focus_)->isWithinShownGroups());
+    const bool isInterrupted = isFocusGone || stage_.isActivityIndicatorOn();
     const TouchEvent event{isInterrupted ? Phase::Cancelled : phase, position, touch_->start};
     touch_ = event.isOver() ? std::nullopt : std::optional(event);
     isTap_ = isTap_ && !event.hasStrayed();
@@ -90,10 +92,7 @@ void TouchRouter::step(Phase phase, Point position) {
 void TouchRouter::deliver(const TouchEvent& event) {
     // Found first, so that what the release itself puts on the screen is not tapped by it.
     const Targets targets = event.phase == Phase::Cancelled ? Targets() : targetsAt(event.position);
-    if (focus_)
-        call(focus_->onTouch, event);
-    else
-        offer(targets, &DisplayObject::onTouch, event);
+    offer(focus_ ? Targets{*focus_} : targets, &DisplayObject::onTouch, event);
     if (event.phase == Phase::Ended && isTap_)
         offer(targets, &DisplayObject::onTap, event);
 }

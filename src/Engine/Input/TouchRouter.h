@@ -25,10 +25,10 @@ public:
     /// Ends the touch under way, if any. The rest of it goes nowhere.
     void cancel();
 
-    /// Lasts until the touch is over, at the latest.
+    /// Lasts until the touch is over, at the latest. If the object leaves the screen, the touch is cancelled.
     void setFocus(DisplayObject& object);
-    void releaseFocus() { focus_ = {}; }
-    [[nodiscard]] bool hasFocus(const DisplayObject& object) const { return focus_.get() == &object; }
+    void releaseFocus() { focus_.reset(); }
+    [[nodiscard]] bool hasFocus(const DisplayObject& object) const { return focus_ && focus_->get() == &object; }
     /// The touch under way will not count as a tap.
     void suppressTap() { isTap_ = false; }
 
@@ -42,7 +42,7 @@ private:
     Stage& stage_;
     Dispatcher& dispatcher_;
     std::optional<TouchEvent> touch_;
-    Weak<DisplayObject> focus_;
+    std::optional<Weak<DisplayObject>> focus_;
     bool isTap_ = false;
 };
 

@@ -53,6 +53,7 @@ void SceneManager::changeScene(std::string_view name, const std::any& route) {
 
 void SceneManager::openOverlay(std::string_view name, const std::any& route, OverlayOptions options) {
     std::unique_ptr<Scene> made = make(name);
+    runtime_.touches().cancel();
     closeOverlay();
     runtime_.services().keyboard.dismiss();
 

@@ -26,7 +26,6 @@ NineSliceButton::NineSliceButton(Runtime& runtime, const Params& params) : Actor
         const Box slice{xs[index % 3], ys[index / 3], xs[index % 3 + 1], ys[index / 3 + 1]};
         add<Image>(params.sheet.frame(index), slice.size(), slice.center());
     }
-    swallowTouches();
 }
 
 } // namespace Engine

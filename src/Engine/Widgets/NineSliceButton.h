@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-/// A frame of any size whose corners keep theirs, centred on its position. It takes the touches on it; give it an
-/// action with `onTouchEnded`.
+/// A frame of any size whose corners keep theirs, centred on its position. Touches pass through it until it is
+/// given an action with `onTouchEnded`.
 class NineSliceButton : public Actor {
 public:
     struct Params {

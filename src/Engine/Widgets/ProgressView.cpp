@@ -8,21 +8,22 @@
 namespace Engine {
 namespace {
 
-ThreeSlice::Params barFrom(const ProgressView::Params& params, std::size_t firstFrame, double length) {
+ThreeSlice::Params barFrom(const ProgressView::Params& params, std::size_t firstFrame) {
     return {.left = params.sheet.frame(firstFrame),
             .middle = params.sheet.frame(firstFrame + 1),
             .right = params.sheet.frame(firstFrame + 2),
             .endSize = params.pieceSize,
-            .length = length,
+            .length = params.width,
             .at = {-params.width / 2, 0}};
 }
 
 } // namespace
 
 ProgressView::ProgressView(Runtime& runtime, const Params& params)
-    : Actor(runtime, params.at), length_(params.width), isAnimated_(params.isAnimated),
-      fill_(add<ThreeSlice>(barFrom(params, 3, 0))) {
-    add<ThreeSlice>(barFrom(params, 0, params.width)).toBack();
+    : Actor(runtime, params.at), length_(params.width), shortestFill_(1.5 * params.pieceSize.height),
+      isAnimated_(params.isAnimated), fill_(add<ThreeSlice>(barFrom(params, 3))) {
+    add<ThreeSlice>(barFrom(params, 0)).toBack();
+    fillTo(0);
 }
 
 void ProgressView::setProgress(double progress) {
@@ -37,7 +38,7 @@ void ProgressView::setProgress(double progress) {
 
 void ProgressView::fillTo(double progress) {
     shown_ = progress;
-    fill_.setLength(length_ * progress);
+    fill_.setLength(progress > 0 ? std::lerp(shortestFill_, length_, progress) : 0);
 }
 
 } // namespace Engine

@@ -29,6 +29,7 @@ private:
     void fillTo(double progress);
 
     double length_;
+    double shortestFill_; ///< Room for two round ends, so that the least progress is seen.
     bool isAnimated_;
     ThreeSlice& fill_;
     double progress_ = 0;

@@ -5,9 +5,10 @@
 namespace Engine {
 
 ThreeSlice::ThreeSlice(Runtime& runtime, const Params& params)
-    : Group(runtime, params.at), endSize_(params.endSize), leftEnd_(add<Group>()),
-      middle_(add<Image>(params.middle, params.endSize)), rightEnd_(add<Group>()) {
+    : Group(runtime, params.at), endSize_(params.endSize), leftEnd_(add<Group>()), middle_(add<Group>()),
+      rightEnd_(add<Group>()) {
     leftEnd_.add<Image>(params.left, endSize_).setLeft(0);
+    middle_.add<Image>(params.middle, Size{params.length, endSize_.height}).setLeft(0);
     rightEnd_.add<Image>(params.right, endSize_).setRight(0);
     setLength(params.length);
 }
@@ -18,9 +19,8 @@ void ThreeSlice::setLength(double length) {
     leftEnd_.setClip({0, -halfHeight, end, halfHeight});
     rightEnd_.setClip({-end, -halfHeight, 0, halfHeight});
     rightEnd_.setX(length);
-    // Scaled, not resized, so that a bar in motion reuses one raster.
-    middle_.setScale((length - 2 * end) / endSize_.width, 1);
-    middle_.setX(length / 2);
+    // Cut, not resized, so that a bar in motion reuses one raster.
+    middle_.setClip({end, -halfHeight, length - end, halfHeight});
 }
 
 } // namespace Engine

@@ -20,12 +20,13 @@ public:
 
     ThreeSlice(Runtime& runtime, const Params& params);
 
+    /// At most the length that it was made with.
     void setLength(double length);
 
 private:
     Size endSize_;
     Group& leftEnd_;
-    Image& middle_;
+    Group& middle_;
     Group& rightEnd_;
 };
 

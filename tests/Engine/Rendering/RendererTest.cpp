@@ -1,0 +1,192 @@
+#include "Engine/Rendering/Renderer.h"
+
+#include "Data/ColorsAndFonts.h"
+#include "Engine/Display/Image.h"
+#include "Engine/Display/ParticleEmitter.h"
+#include "Engine/Display/Text.h"
+#include "Support/EngineTest.h"
+
+#include <numeric>
+
+namespace Engine {
+namespace {
+
+using RendererTest = Tests::EngineTest;
+
+constexpr Color red{1, 0, 0};
+constexpr Color black{0, 0, 0};
+constexpr const char* picture = "Assets/Theme1/Commons/greenButton.png";
+
+TEST_F(RendererTest, OnlyWhatVisiblyChangedIsPainted) {
+    auto& square = stage.add<Rect>({.size = {20, 20}, .at = {50, 50}, .fill = red});
+    auto& hiddenScene = stage.add<Group>();
+    hiddenScene.add<Rect>({.size = {99, 99}, .fill = red}).blink(100ms, "blink");
+    hiddenScene.setVisible(false);
+    stage.add<Rect>({.size = {20, 20}, .at = {-500, 0}, .fill = red}).blink(100ms, "blink");
+    EXPECT_EQ(device.paint(), 405 * 720);
+
+    device.advance(70ms);
+    square.setFill(red);
+    square.setX(60);
+    square.setX(50);
+    EXPECT_EQ(device.paint(), 0);
+
+    square.setX(60);
+    EXPECT_THAT(device.paint(), testing::AllOf(testing::Gt(0), testing::Lt(50 * 35)));
+    EXPECT_EQ(device.colorAt({45, 50}), black);
+    EXPECT_EQ(device.colorAt({65, 50}), red);
+}
+
+/// Builds and changes a display tree at random, with every kind of object.
+class Scrambler {
+public:
+    /// Unless it distorts, nothing is scaled, turned, slanted or wiped.
+    Scrambler(Group& stage, bool distorts) : stage_(stage), random_(stage.runtime().random()), distorts_(distorts) {}
+
+    void change() {
+        std::vector<DisplayObject*> objects;
+        stage_.forEachDescendant([&](DisplayObject& object) { objects.push_back(&object); });
+        if (objects.empty())
+            return addTo(stage_);
+        DisplayObject& object = *objects[random_.integer(0, static_cast<int>(objects.size()) - 1)];
+        auto* group = dynamic_cast<Group*>(&object);
+        // clang-format off
+        switch (random_.integer(0, 11)) {
+        case 0:  return object.setPosition(somewhere());
+        case 1:  return object.setScale(distorts_ && random_.integer(0, 1) ? random_.real(0, 2) : 1);
+        case 2:  return object.setRotation(distorts_ && random_.integer(0, 1) ? random_.real(0, 360) : 0);
+        case 3:  return object.setAlpha(random_.real(0, 1.5));
+        case 4:  return object.setVisible(random_.integer(0, 2) > 0);
+        case 5:  return object.toFront();
+        case 6:  return object.toBack();
+        case 7:  return object.removeSelf();
+        case 8:  return restyle(object);
+        default: return addTo(group ? *group : stage_);
+        }
+        // clang-format on
+    }
+
+private:
+    Point somewhere() { return {random_.real(-20, 250), random_.real(-20, 350)}; }
+    Size someSize() { return {random_.real(1, 150), random_.real(1, 150)}; }
+    Color someColor() { return Color::hex(random_.integer(0, 0xffffff), random_.real(0.3, 1)); }
+
+    void addTo(Group& group) {
+        const int kind = random_.integer(0, 5);
+        if (kind == 0)
+            group.add<Rect>({.size = someSize(), .at = somewhere(), .fill = someColor()});
+        else if (kind == 1)
+            group.add<Rect>({someSize(), somewhere(), 8, someColor(), "", {3, someColor()}});
+        else if (kind == 2)
+            group.add<Image>({picture, someSize(), somewhere()});
+        else if (kind == 3)
+            group.add<Text>({"گچ پژ Ågy", Data::ColorsAndFonts::lalezar, 30, someColor(), somewhere()});
+        else if (kind == 4 && distorts_)
+            group.add<Line>({somewhere(), somewhere(), {6, someColor()}});
+        else
+            addTo(group.add<Group>(somewhere() * 0.3));
+    }
+
+    void restyle(DisplayObject& object) {
+        if (auto* group = dynamic_cast<Group*>(&object))
+            group->setClip(Box::at(somewhere() * 0.3, someSize() * 2));
+        else if (auto* image = dynamic_cast<Image*>(&object); image && distorts_)
+            image->setWipe(random_.real(0, 1.5));
+        else if (auto* text = dynamic_cast<Text*>(&object))
+            text->setText(std::to_string(random_.integer(0, 99999)));
+        else if (auto* rect = dynamic_cast<Rect*>(&object))
+            rect->setSize(someSize());
+    }
+
+    Group& stage_;
+    Random& random_;
+    bool distorts_;
+};
+
+/// After each few random changes, how many colour bytes of the patched screen are further than the tolerance from
+/// those of a full repaint; the worst count.
+int worstMismatch(Device& device, Scrambler scrambler, int tolerance) {
+    const QImage& screen = device.runtime().renderer().screen();
+    int worst = 0;
+    for (int round = 0; round < 60; ++round) {
+        for (int change = 0; change < 6; ++change) {
+            scrambler.change();
+            device.frame();
+            device.paint();
+        }
+        const QImage patched = screen.copy();
+        auto& clearSheet = device.runtime().stage().overlays().add<Rect>({.size = {2000, 2000}});
+        EXPECT_GE(device.paint(), 405 * 719);
+        clearSheet.removeSelf();
+        device.paint();
+        if (patched == screen)
+            continue;
+        const auto differs = [tolerance](uchar one, uchar other) { return std::abs(one - other) > tolerance ? 1 : 0; };
+        const uchar* bytes = patched.constBits();
+        worst = std::max(worst, std::inner_product(bytes, bytes + patched.sizeInBytes(), screen.constBits(), 0,
+                                                   std::plus(), differs));
+    }
+    return worst;
+}
+
+TEST_F(RendererTest, APartialRepaintEqualsAFullOnePixelForPixel) {
+    EXPECT_EQ(worstMismatch(device, Scrambler(stage, false), 0), 0);
+}
+
+// Qt steps through what is turned or scaled from the edge of the patch, so its rounding depends on the patch.
+TEST_F(RendererTest, WhatIsTurnedOrScaledLeavesNoTrail) {
+    stage.add<ParticleEmitter>({.path = "Assets/Theme1/Effects/fireworks.json", .at = {160, 200}});
+    constexpr int bytesOfTwoEdgePixels = 6;
+    EXPECT_LE(worstMismatch(device, Scrambler(stage, true), 12), bytesOfTwoEdgePixels);
+}
+
+TEST_F(RendererTest, TheContentIsCentredBetweenBarsThatNothingPaintsOver) {
+    runtime.renderer().setScreenSize({1000, 568});
+    stage.add<Rect>({.size = {5000, 5000}, .fill = red});
+    EXPECT_EQ(device.colorAt({-1, 100}), black);
+    EXPECT_EQ(device.colorAt({320, 100}), black);
+    EXPECT_EQ(runtime.renderer().screen().pixelColor(340, 0), Qt::red);
+    EXPECT_EQ(runtime.renderer().screen().pixelColor(659, 567), Qt::red);
+}
+
+TEST_F(RendererTest, AWipeSweepsClockwiseFromTheTop) {
+    stage.add<Image>({picture, {200, 200}, {100, 100}}).setWipe(0.25);
+    EXPECT_NE(device.colorAt({120, 80}), black);
+    for (const Point elsewhere : {Point{120, 120}, Point{80, 120}, Point{80, 80}})
+        EXPECT_EQ(device.colorAt(elsewhere), black);
+}
+
+TEST_F(RendererTest, ACaptureHoldsTheObjectAloneAtTheScreensResolution) {
+    runtime.renderer().setScreenSize({640, 1136});
+    auto& card = stage.add<Group>(Point{100, 100}).add<Rect>({.size = {40, 20}, .fill = red});
+    stage.add<Rect>({.size = {900, 900}, .fill = Color{0, 0, 1}});
+    const std::string file = device.files.temporaryPath("card.png");
+
+    ASSERT_TRUE(runtime.stage().capture(card, file));
+    const QImage captured(QString::fromStdString(file));
+    EXPECT_EQ(captured.size(), QSize(80, 40));
+    EXPECT_EQ(captured.pixelColor(0, 0), Qt::red);
+    EXPECT_FALSE(runtime.stage().capture(card, file + "/no/such/folder.png"));
+}
+
+TEST_F(RendererTest, AMissingAssetIsReportedOnceAndLeftBlank) {
+    stage.add<Image>({"Assets/none.png", {50, 50}, {50, 50}}).setWipe(0.5);
+    stage.add<Image>({"Assets/none.png", {50, 50}, {50, 50}}).setRotation(30);
+    stage.add<Rect>({.size = {50, 50}, .at = {50, 50}, .cornerRadius = 5, .image = "Assets/none.png"});
+    stage.add<ParticleEmitter>({.path = picture});
+    EXPECT_GT(stage.add<Text>({.text = "text", .font = {"Assets/none.ttf"}}).width(), 0);
+    device.frame();
+    EXPECT_EQ(device.colorAt({55, 50}), black);
+    expectedProblems = {"Missing: Assets/none.png", std::string("Missing: ") + picture, "Missing: Assets/none.ttf"};
+}
+
+TEST(AssetIndexTest, TheSharpestFileThatSuitsTheScreenAndExistsIsChosen) {
+    Device device;
+    AssetIndex assets(device.boot({.imageSuffixes = {{"@2x", 1.5}, {"@9x", 3}}}));
+    EXPECT_TRUE(assets.imageFile(picture, 1.49).endsWith(u"/greenButton.png"));
+    EXPECT_TRUE(assets.imageFile(picture, 1.5).endsWith(u"/greenButton@2x.png"));
+    EXPECT_TRUE(assets.imageFile(picture, 4).endsWith(u"/greenButton@2x.png"));
+}
+
+} // namespace
+} // namespace Engine
