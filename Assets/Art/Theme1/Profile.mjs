@@ -1,11 +1,11 @@
 // The profile, and the avatar wherever it is shown.
 import { backdropImage, halo, skyline } from '../shared/backdrops.mjs';
 import { darkRow, ribbonImage, rowImage, wellImage } from '../shared/frames.mjs';
-import { framedKeyImage, key, seal } from '../shared/keys.mjs';
+import { framedKeyImage, key, keyImage, seal } from '../shared/keys.mjs';
 import { owl } from '../shared/owl.mjs';
 import { amber, gold, lapis, red, turquoise, white } from '../shared/palette.mjs';
 import { at, centred, faded } from '../shared/svg.mjs';
-import { iconImage, lettering, sign, sparkle, star } from '../shared/symbols.mjs';
+import { icon, iconImage, lettering, sign, sparkle, star } from '../shared/symbols.mjs';
 
 /** A word on little tiles, read from the right. */
 function tiles(word, side, tone) {
@@ -23,7 +23,7 @@ export default {
     'BackFrame.png': wellImage(164, 36, 12),
     'RankIcon.png': iconImage('trophy', 26),
     'LevelIcon.png': centred(26, 26, seal(13, lapis, sparkle(6, white))),
-    'MoodIcon.png': iconImage('smiling-face-with-smiling-eyes', 26),
+    'MoodIcon.png': keyImage(26, 26, turquoise, icon('smiling-face-with-smiling-eyes', 18)),
 
     'VerticalItemBack.png': rowImage(132, 96, 12, darkRow, faded(gold.bottom, 0.55)),
     'TotalGames.png': iconImage('bullseye', 36, 30.75),

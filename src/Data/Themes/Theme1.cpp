@@ -211,7 +211,7 @@ Theme Theme1(double width, double height) {
         .profileSceneTitleWidth = ribbonWidth,
         .profileSceneTitleHeight = ribbonHeight,
         .profileSceneTitleYRatio = byHeight(30, 60) / height,
-        .profileSceneHeaderWidthRatio = 0.96,
+        .profileSceneHeaderWidthRatio = 1,
         .profileSceneHeaderYRatio = profileHeaderY / height,
         .profileAchievementsViewWidth = 280,
         .profileAchievementsViewHeight = byHeight(188, 250),
@@ -253,8 +253,8 @@ Theme Theme1(double width, double height) {
         .inviteOverlayTitleWidth = ribbonWidth,
         .inviteOverlayTitleHeight = ribbonHeight,
         .inviteOverlayButtonWidth = 112,
-        .inviteOverlayButtonHeight = byHeight(36, 46),
-        .inviteOverlayHeightMargin = byHeight(3, 18),
+        .inviteOverlayButtonHeight = byHeight(34, 46),
+        .inviteOverlayHeightMargin = byHeight(3, 14),
 
         // Daily tasks
         .dailyTaskOverlayTitleWidth = ribbonWidth,

@@ -40,7 +40,7 @@ Engine::Group& InviteOverlayClass::buildShareBlock() {
     addKey(block, {.id = "shareCodeButton", .label = "دعوت", .font = theme.fontSet.normal, .onRelease = [this] {
                        invitations_.shareInvitationCode();
                    }});
-    return block;
+    return putOnCard(block);
 }
 
 Engine::Group& InviteOverlayClass::buildClaimBlock() {
@@ -52,7 +52,7 @@ Engine::Group& InviteOverlayClass::buildClaimBlock() {
            {.id = "claimButton", .label = "تایید کد", .font = theme.fontSet.dinar, .onRelease = [this, &codeTextField] {
                 invitations_.claimInvitationReward(codeTextField.text());
             }});
-    return block;
+    return putOnCard(block);
 }
 
 Engine::Group& InviteOverlayClass::addBlock(std::string explanation) {
@@ -61,7 +61,7 @@ Engine::Group& InviteOverlayClass::addBlock(std::string explanation) {
                      .font = theme.fontSet.normal,
                      .size = theme.fontSizeSet.medium,
                      .wrapWidth = blockWidth(),
-                     .lineSpacing = 0.85});
+                     .lineSpacing = 0.8});
     return block;
 }
 
@@ -78,6 +78,19 @@ void InviteOverlayClass::addKey(Group& block, ButtonComponent::Params key) {
 void InviteOverlayClass::stackLast(Group& block) const {
     const auto newestFirst = block.children().rbegin();
     newestFirst[0]->setTop(newestFirst[1]->bottom() + theme.inviteOverlayHeightMargin);
+}
+
+/// Without it, one block's key would seem to belong to the next one's explanation.
+Engine::Group& InviteOverlayClass::putOnCard(Group& block) const {
+    constexpr double sidePadding = 20;
+    const Engine::Box extent = block.localBounds().grown(theme.inviteOverlayHeightMargin);
+    auto& card = block.add<Rect>({.size = {blockWidth() + 2 * sidePadding, extent.height()},
+                                  .at = extent.center(),
+                                  .cornerRadius = 12,
+                                  .fill = theme.colorSet.violet202336,
+                                  .stroke = {0.8, theme.colorSet.Cf5b400.withAlpha(0.4)}});
+    card.toBack();
+    return block;
 }
 
 } // namespace Scenes::SceneClasses

@@ -31,6 +31,7 @@ private:
     void addKey(Group& block, ButtonComponent::Params key);
     /// Moves the block's newest part below the others.
     void stackLast(Group& block) const;
+    Group& putOnCard(Group& block) const;
     [[nodiscard]] double blockWidth() const { return 0.6 * ui.screen().width; }
 
     Managers::InvitationManager& invitations_;
