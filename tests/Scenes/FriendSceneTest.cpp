@@ -42,6 +42,30 @@ struct Friends : World {
     double rowY(const Server::Account& player) { return client.get(actionOf(player)).localToContent().y; }
 };
 
+TEST_F(Friends, TwoClientsBecomeFriendsAndPlayTogetherThroughTheInvitation) {
+    Client other{server};
+    other.logIn("گلنار");
+    open();
+    client.click("gameWithFriendsButton");
+    client.clickText("آره");
+    EXPECT_TRUE(server.requests("friendship_search").back().friendshipSearchData.suggest);
+
+    search(client, "گلنار");
+    EXPECT_FALSE(server.requests("friendship_search").back().friendshipSearchData.__isset.suggest);
+    toggle(client, other.account());
+    client.click("tab1");
+    EXPECT_TRUE(client.shows("گلنار"));
+    EXPECT_TRUE(client.showsImage("onStatus.png"));
+
+    client.click("gameWithFriendsButton");
+    other.click("firstButton");
+    client.waitForText("گلنار");
+    client.click("startButton");
+    client.waitFor<GameScene>();
+    other.waitFor<GameScene>();
+    EXPECT_EQ(&server.round(client), &server.round(other));
+}
+
 TEST_F(Friends, RowsMoveUpWhenOneIsRemovedAndKeepWorking) {
     const Server::Account *first = &addFriend("اول"), *second = &addFriend("دوم"), *third = &addFriend("سوم");
     open();
