@@ -155,6 +155,22 @@ TEST_F(Login, AfterALostConnectionNoScreenShowsTheEmptyPlayerOfTheNewOne) {
     EXPECT_EQ(client.audio.count("mainMusic"), 1);
 }
 
+TEST_F(Login, ARoundDoesNotOutliveItsConnectionEvenIfNoNewOneCanBeMade) {
+    client.logIn();
+    client.click("gameRequestButton");
+    client.waitUntil([this] { return client.find("countDown") != nullptr; }, "the count-down");
+    server.setDown(true);
+    client.runtime().dispatch(NetworkEventTypesData::Network_Error{});
+    client.waitForText(noConnection);
+    client.click("firstButton");
+    client.wait(10s);
+    EXPECT_TRUE(client.isOn<Scenes::LoadingScene>());
+
+    server.setDown(false);
+    client.click("firstButton");
+    client.waitFor<Scenes::MainMenuScene>();
+}
+
 TEST_F(Login, ASavedChannelOfAnotherAccountIsLeft) {
     client.files.documents["settings.txt"] = R"({"subscriptionChannelName": "P999"})";
     client.logIn();

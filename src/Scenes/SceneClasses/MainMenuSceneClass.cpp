@@ -67,6 +67,8 @@ void MainMenuSceneClass::show(Phase phase) {
         prompts_.prompt(*occasion);
     showLotteries();
 
+    // A lesson leaves the play button in front, where its empty corner would take touches meant for the tasks.
+    tasksButton_->toFront();
     lesson_ = {};
     tutorial_.checkForTutorial(visit, name(),
                                {{Data::TutorialData2::Hooks::pointAtPlaybutton,
