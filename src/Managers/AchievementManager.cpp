@@ -36,6 +36,8 @@ void AchievementManager::credit(const Replies::AchievementClaim& reply) {
     if (mainPlayer_.unclaimedAchievements > 0)
         --*mainPlayer_.unclaimedAchievements;
     runtime_.dispatch(EventData::Update_Gold{mainPlayer_.gold});
+    // The overlay reports this when its key closes it, but an alert may take its place first.
+    reportUnclaimedTasks();
 }
 
 } // namespace Managers

@@ -10,7 +10,7 @@ constexpr int Top_Players = 5;
 constexpr int Near_Reach = 10;
 
 struct Lottery {
-    int id;
+    int id; ///< Also the prize's, for which the client shows a telephone (1) or a laptop (2).
     const char* name;
     const char* prize;
     int scorePerChance;
@@ -20,7 +20,7 @@ struct Lottery {
 
 constexpr std::array<Lottery, 2> Lotteries{{
     {.id = Score_Lottery, .name = "جایزه\u200Cی هفته", .prize = "گوشی", .scorePerChance = 500, .minimumScore = 500},
-    {.id = Rank_Lottery, .name = "جام برترین\u200Cها", .prize = "جام", .scorePerChance = 1000, .rankToBeat = 5},
+    {.id = Rank_Lottery, .name = "جام برترین\u200Cها", .prize = "لپ\u200Cتاپ", .scorePerChance = 1000, .rankToBeat = 5},
 }};
 
 void rankBy(Call& call, int Account::*score) {

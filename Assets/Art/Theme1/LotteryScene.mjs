@@ -8,7 +8,7 @@ import { icon, lettering, sparkle, star } from '../shared/symbols.mjs';
 
 const cardPattern = [
     rect(-148, -51.5, 296, 103, { rx: 13, ...beads(faded(gold.lip, 0.5), 1.3, 4) }),
-    at(98, -3, [star(46, { fill: faded(white, 0.28) }), star(36, { fill: faded(white, 0.25) })]),
+    at(109, -6, [star(42, { fill: faded(white, 0.28) }), star(33, { fill: faded(white, 0.25) })]),
 ];
 
 /** The ring's image reaches the card's edge, so it keeps a margin of its own. */
@@ -57,7 +57,7 @@ export default {
     ),
     'progressBaseImage.png': ring(circle(0, 0, 36, line(face(turquoise), 5.5))),
     'rewardIcon1.png': centred(39, 68, telephone),
-    'rewardIcon2.png': prize(94, 67, 68, icon('laptop', 68)),
-    'rewardIcon3.png': prize(82, 68, 68, present),
-    'rewardIcon4.png': prize(78, 38, 62, at(0, -11, icon('automobile', 60))),
+    'rewardIcon2.png': prize(94, 67, 56, icon('laptop', 62)),
+    'rewardIcon3.png': prize(82, 68, 55, present),
+    'rewardIcon4.png': prize(78, 38, 55, at(0, -11, icon('automobile', 60))),
 };

@@ -1,8 +1,8 @@
 // The rankings scene.
 import { headingRowImage, rowImage } from '../shared/frames.mjs';
-import { indigo } from '../shared/palette.mjs';
-import { at, face, group, line, path, rect } from '../shared/svg.mjs';
-import { star, tabImages } from '../shared/symbols.mjs';
+import { gold, indigo, night } from '../shared/palette.mjs';
+import { at, centred, face, group, line, path, rect } from '../shared/svg.mjs';
+import { lettering, star, tabImages } from '../shared/symbols.mjs';
 
 const podium = (fill) => [
     group({ fill }, rect(-13, 2, 8, 9, { rx: 1.2 }), rect(-4, -2, 8, 13, { rx: 1.2 }), rect(5, 5, 8, 6, { rx: 1.2 })),
@@ -15,6 +15,7 @@ const ticket = (color) => [
 ];
 
 export default {
+    'title.png': centred(130, 44, lettering('رتبه‌بندی', 24, face(gold), night.black)),
     'categoryBackground.png': headingRowImage(300),
     'rowBackground.png': rowImage(300, 30, 7, face(indigo)),
     ...tabImages('totalRank', podium),

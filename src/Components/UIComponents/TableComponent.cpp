@@ -72,6 +72,14 @@ void TableComponent::drawRow(Group& row, std::size_t index) const {
     const double iconSize = params_.rowHeight * theme.tableComponentIconSizeRatio;
     const double iconRoom = params_.icon.empty() ? 0 : iconSize + gap;
     row.add<Image>({.path = params_.rowBackgroundImage, .size = {width, params_.backHeight}, .at = center});
+    if (isHighlighted(index)) {
+        // The theme's bold and normal fonts may be one and the same, and a point more in size is not seen.
+        row.add<Rect>({.size = {width - 2, params_.backHeight - 4},
+                       .at = center,
+                       .cornerRadius = 6,
+                       .fill = theme.colorSet.white.withAlpha(0.12),
+                       .stroke = {1.2, theme.colorSet.Cf7d15c}});
+    }
 
     // The numbers take what they need, and the word or the name gets the rest.
     const double numberRoom = width / 4;
@@ -87,13 +95,16 @@ void TableComponent::drawRow(Group& row, std::size_t index) const {
 }
 
 Engine::Text& TableComponent::addCell(Group& row, std::size_t column, std::size_t index, double room) const {
-    const bool isHighlighted = static_cast<int>(index) + 1 == params_.highlightRow;
     Text& cell = row.add<Text>({.text = convertEnglishNumberToPersian(params_.data[column].at(index)),
-                                .font = isHighlighted ? theme.fontSet.bold : theme.fontSet.normal,
-                                .size = isHighlighted ? theme.fontSizeSet.medium : theme.fontSizeSet.normal,
+                                .font = isHighlighted(index) ? theme.fontSet.bold : theme.fontSet.normal,
+                                .size = isHighlighted(index) ? theme.fontSizeSet.medium : theme.fontSizeSet.normal,
                                 .color = theme.tableFontColor,
                                 .at = {params_.width / 2, params_.rowHeight / 2}});
     return Views::fitText(cell, room, theme.fontSizeSet.verySmall);
+}
+
+bool TableComponent::isHighlighted(std::size_t index) const {
+    return static_cast<int>(index) + 1 == params_.highlightRow;
 }
 
 } // namespace Components::UIComponents

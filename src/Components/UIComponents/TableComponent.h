@@ -41,6 +41,7 @@ private:
     void drawHeader(Group& row) const;
     void drawRow(Group& row, std::size_t index) const;
     Text& addCell(Group& row, std::size_t column, std::size_t index, double room) const;
+    [[nodiscard]] bool isHighlighted(std::size_t index) const;
 
     Params params_;
     Engine::TableView& list_;

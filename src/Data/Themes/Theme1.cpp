@@ -270,7 +270,7 @@ Theme Theme1(double width, double height) {
         .dailyTaskDescWidthRatio = 0.46,
         .dailyTaskClaimButtonWidth = 60,
         .dailyTaskClaimButtonHeight = byHeight(23, 27),
-        .dailyTaskNotificationViewWidthRatio = 0.9,
+        .dailyTaskNotificationViewWidthRatio = 0.96,
         .dailyTaskNotificationViewHeightRatio = 56 / height,
 
         // Lotteries

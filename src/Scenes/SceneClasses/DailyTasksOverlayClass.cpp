@@ -17,7 +17,10 @@ void DailyTasksOverlayClass::create() {
                                             : theme.dailyTaskOverlayTitleYRatioOnTablet)});
     addOverlayButton("confirmButton", "confirmButton.png",
                      isPhone ? theme.dailyTaskOverlayButtonYRatioOnPhone : theme.dailyTaskOverlayButtonYRatioOnTablet,
-                     [this] { scenes().hideOverlay(); });
+                     [this] {
+                         tasks_.reportUnclaimedTasks();
+                         scenes().hideOverlay();
+                     });
 }
 
 void DailyTasksOverlayClass::show(Phase phase) {
@@ -32,12 +35,6 @@ void DailyTasksOverlayClass::show(Phase phase) {
         row.setPosition(ui.screen().center().x, y);
         y += theme.dailyTaskRowBackgroundHeight;
     }
-}
-
-/// The badge follows however the overlay goes: by its key, or to make room for an alert.
-void DailyTasksOverlayClass::hide(Phase phase) {
-    if (phase == Phase::Will)
-        tasks_.reportUnclaimedTasks();
 }
 
 } // namespace Scenes::SceneClasses

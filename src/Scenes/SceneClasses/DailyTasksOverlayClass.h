@@ -18,7 +18,6 @@ public:
 
     void create() override;
     void show(Phase phase) override;
-    void hide(Phase phase) override;
 
 private:
     Managers::AchievementManager& tasks_;

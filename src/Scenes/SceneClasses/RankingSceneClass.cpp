@@ -16,6 +16,7 @@ void RankingSceneClass::create() {
                     .size = {theme.rankingSceneFirstTabbarViewWidth, theme.rankingSceneFirstTabbarViewHeaderHeight},
                     .at = ui.screen().center()});
     header.setTop(0);
+    add<Image>({.path = paths.RankingScene_Folder + "title.png", .size = {130, 44}, .at = header.position()});
     addHeaderBackButton(*this, ui, header.bounds(), [this] { scenes().gotoScene(MainMenuScene{}); });
 }
 

@@ -80,7 +80,8 @@ void LotteryRowView::addChances(int count) {
     const double room = ring_.width() / 2;
     Text& number = addLine(convertEnglishNumberToPersian(count), theme.fontSizeSet.veryBig, {xAt(0.17), chanceY}, room);
     Text& label = addLine("شانس", theme.fontSizeSet.medium, {number.x(), 0}, room);
-    label.setBottom(number.bottom());
+    // The label keeps the place that it has under a number of full size.
+    label.setBottom(chanceY + number.height() / number.fontSize() * theme.fontSizeSet.veryBig / 2 + 2);
     number.setColor(theme.lotterySceneSecondaryTextColor);
     label.setColor(theme.lotterySceneSecondaryTextColor);
 }

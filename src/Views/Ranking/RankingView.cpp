@@ -35,7 +35,8 @@ RankingView::RankingView(const Context& context, const Replies::Ranking& ranking
     : ParentView(context, context.screen().center(), "ranking") {
     const Players best = ranking.topPlayers.value_or(Players{});
     auto& bestTable = addTable({"topPlayers", "بازیکنان برتر", 6, positionOf(ownId, best)}, best);
-    bestTable.setTop(-theme.friendSceneSecondTabbarViewListHeight / 2);
+    // On the shortest screens the tables fill all but four units between the header and the tab bar.
+    bestTable.setTop(theme.rankingSceneFirstTabbarViewHeaderHeight + (ui.isTall() ? 7 : 2) - y());
 
     const Players near = ranking.nearPlayer.value_or(Players{});
     const Table table{"nearPlayers", "بازیکنان نزدیک به شما", ui.isTall() ? 8 : 6, positionOf(ownId, near)};
