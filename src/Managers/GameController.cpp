@@ -82,9 +82,8 @@ void GameController::setupGame(const Replies::GameSnapshot& snapshot, bool isTut
     cleanUpGame(round.exists() && round.game->id == snapshot.id);
     round.open(snapshot, isTutorial);
     if (!isTutorial) {
-        services_.network.subscribe(scope_, round.channel(), [this, &round](const Models::MessageData& message) {
-            round.whenSceneIsShown([this, message] { gameChannelMessageHandler(message); });
-        });
+        services_.network.subscribe(round.scope, round.channel(),
+                                    [this](const Models::MessageData& message) { gameChannelMessageHandler(message); });
     }
     round.scope.on<EventData::Game_With_Friends_Left>([this] { leaveGame(); });
     crew_->boosters.addEventListenerForRelaeasingHintCells();
@@ -98,8 +97,6 @@ void GameController::setupGame(const Replies::GameSnapshot& snapshot, bool isTut
 // During the round
 
 void GameController::gameChannelMessageHandler(const Models::MessageData& message) {
-    if (!crew_->round.exists())
-        return;
     if (const auto* joined = message.as<Replies::GameJoin>()) {
         crew_->lobby.handleGameStatus(*joined, true);
     } else if (const auto* started = message.as<Replies::GameStart>()) {

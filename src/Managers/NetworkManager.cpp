@@ -62,6 +62,10 @@ void NetworkManager::onNetworkError() {
                               .firstButtonAction = restartAction_});
 }
 
+bool NetworkManager::isDown() const {
+    return hub_ && hub_->isDown();
+}
+
 void NetworkManager::onReconnection(std::function<void()> releaseHeld) {
     // What went out before the loss will not be answered now.
     endWaitsIf(
@@ -165,7 +169,7 @@ void NetworkManager::watchWaits() {
 
     // A player who waits can do nothing that would notice the loss. The request may have been carried out, so it is
     // not sent again.
-    if ((!waits_.empty() || unansweredLogin_) && hub_->isDown())
+    if ((runtime_.isActivityIndicatorOn() || !waits_.empty() || unansweredLogin_) && isDown())
         onNetworkError();
 }
 

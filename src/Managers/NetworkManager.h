@@ -46,6 +46,8 @@ public:
     void setRestartAction(std::function<void()> action) { restartAction_ = std::move(action); }
     /// Turns the activity indicator off and shows the no-connection alert.
     void onNetworkError();
+    /// The connection is gone, and nothing is under way to bring it back.
+    [[nodiscard]] bool isDown() const;
 
     // Requests. They name the main channel.
 

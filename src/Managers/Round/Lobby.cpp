@@ -24,6 +24,11 @@ void Lobby::begin(const Replies::GameSnapshot& snapshot) {
         round_.network.request(round_.scope, Requests::GameStart{.gameId = round_.game->id},
                                [this](const Replies::GameStart& reply) { handleGameStatus(reply, false); });
     });
+    // A player who waits for opponents sends nothing, and so would never learn that the connection has gone.
+    round_.scope.every(1s, [this] {
+        if (stage_ == Stage::Waiting && round_.runtime.scenes().currentOverlayName().empty() && round_.network.isDown())
+            round_.network.onNetworkError();
+    });
     enter(snapshot);
 }
 
@@ -37,7 +42,7 @@ void Lobby::enter(const Replies::GameSnapshot& snapshot) {
                 boosters_.resumeScoreBoost(*boosts);
         }));
     } else if (stage_ == Stage::Waiting && (status == Game_Status::Wait || status == Game_Status::ReadyToStart)) {
-        round_.gotoScene(Scenes::WaitingScene{.gameModel = round_.game});
+        round_.runtime.scenes().gotoScene(Scenes::WaitingScene{.gameModel = round_.game});
         if (status == Game_Status::ReadyToStart)
             startCountDown();
     }
@@ -99,11 +104,11 @@ void Lobby::openGameScene(std::function<void()> checkForEnableBoostScore) {
     countDown_.cancel();
     *round_.rankModel = Models::InGameRankModel(round_.game->joinedPlayers);
     round_.rankModel->fillUpTo(rankWindowRows);
-    round_.gotoScene(Scenes::GameScene{.gameModel = round_.game,
-                                       .rankModel = round_.rankModel,
-                                       .inputManagerObject = &round_.input,
-                                       .isUnderWay = checkForEnableBoostScore != nullptr,
-                                       .checkForEnableBoostScore = checkForEnableBoostScore});
+    round_.runtime.scenes().gotoScene(Scenes::GameScene{.gameModel = round_.game,
+                                                        .rankModel = round_.rankModel,
+                                                        .inputManagerObject = &round_.input,
+                                                        .isUnderWay = checkForEnableBoostScore != nullptr,
+                                                        .checkForEnableBoostScore = checkForEnableBoostScore});
 }
 
 } // namespace Managers::Round

@@ -21,7 +21,6 @@ void State::open(const Replies::GameSnapshot& snapshot, bool isTutorialRound) {
 
 void State::close() {
     scope.clear();
-    isChangingScene_ = false;
     input.removeListenersAndCleanTimers();
     game.reset();
     rankModel.reset();
@@ -60,13 +59,6 @@ void State::setGold(std::optional<int> gold) {
         return;
     mainPlayer.gold = Models::toAmount(gold);
     runtime.dispatch(EventData::Update_Gold{mainPlayer.gold});
-}
-
-void State::whenSceneIsShown(std::function<void()> action) {
-    if (isChangingScene_)
-        scope.post(std::move(action));
-    else
-        action();
 }
 
 std::vector<int> pathOf(const Models::WordModel& word) {

@@ -31,15 +31,6 @@ public:
     /// Takes over the gold that the server tells, if it does. This needs no round.
     void setGold(std::optional<int> gold);
 
-    template <class Route>
-    void gotoScene(Route route) {
-        runtime.scenes().gotoScene(std::move(route));
-        isChangingScene_ = true;
-        scope.post([this] { isChangingScene_ = false; });
-    }
-    /// A scene that was asked for appears only after the current handler. Until then the action waits.
-    void whenSceneIsShown(std::function<void()> action);
-
     std::shared_ptr<Models::GameModel> game;
     std::shared_ptr<Models::InGameRankModel> rankModel;
     InputManager::CellModelSet cells;
@@ -47,9 +38,6 @@ public:
     bool isTutorial = false;
     /// Owns the round's timers, listeners and offers. Its lifetime is the round's.
     Engine::Scope scope;
-
-private:
-    bool isChangingScene_ = false;
 };
 
 /// The ids of a word's cells in order, by which a word on the board is known.

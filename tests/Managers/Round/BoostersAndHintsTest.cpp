@@ -1,0 +1,131 @@
+#include "Data/Definitions/RoundEventData.h"
+#include "Managers/Round/RoundTest.h"
+
+namespace Tests {
+namespace {
+
+using Boosters = RoundTest;
+using Hints = RoundTest;
+
+struct FewCoins : RoundTest {
+    FewCoins() : RoundTest(30) {}
+};
+
+TEST_F(Boosters, TheScoreBoostIsPaidOnceAndDoublesForTwentySeconds) {
+    server.line(client).latency = 200ms;
+    client.tap("boostScore");
+    client.wait(250ms);
+    client.click("boostScore");
+    EXPECT_EQ(client.account().gold, 450);
+    EXPECT_THAT(textIn(client, "booster1"), HasSubstr("۶۰"));
+
+    const auto doubled = play();
+    client.wait(20s);
+    const auto plain = play();
+    EXPECT_EQ(server.seat(client).score, 2 * doubled.score + plain.score);
+    expectInStep(2);
+}
+
+TEST_F(Boosters, AScoreBoostEndsWithItsRound) {
+    client.click("boostScore");
+    server.finishRound(client);
+    waitForResult();
+    client.click("backButton");
+    joinRound(client);
+    play();
+    expectInStep(1);
+}
+
+TEST_F(Boosters, AKeyWorksAgainAfterARefusalOrALostReply) {
+    for (const auto& [key, type] :
+         {std::pair{"boostScore", Type::Game_Boost_Score}, std::pair{"boostHint", Type::Game_Boost_Get_Hint}}) {
+        server.refuseNext(type, "حالا نه");
+        client.click(key);
+        EXPECT_TRUE(client.shows("حالا نه"));
+        client.clickText("باشه");
+
+        server.dropNext(type);
+        client.click(key);
+        client.wait(10s);
+        client.click(key);
+        EXPECT_EQ(server.count(type), 3) << key;
+    }
+}
+
+TEST_F(Hints, ABoughtWordIsScoredAndSentOnceAndNeverDoubled) {
+    client.click("boostScore");
+    server.doubleNext(Type::Game_Boost_Get_Hint);
+    client.click("boostHint");
+    client.wait(2s);
+    expectInStep(1);
+    EXPECT_THAT(looksOf(client, server.seat(client).words.at(0).cells), Each("correct"));
+    EXPECT_THAT(textIn(client, "booster2"), HasSubstr("۳۵"));
+}
+
+TEST_F(Hints, TwoAtOnceBothPlayAndSweepAnUnlinkedWordAway) {
+    play();
+    const auto unlinked = server.findWord(client, {.needsJump = true, .near = 140});
+    tapCells(client, unlinked.cells);
+    const auto special = server.offerSpecialHint(client);
+    client.wait(100ms);
+    client.tap("boostHint");
+    client.tap("specialHint");
+    client.wait(3s);
+
+    EXPECT_THAT(looksOf(client, special.cells), Each("correct"));
+    EXPECT_THAT(looksOf(client, unlinked.cells), Each("normal"));
+    EXPECT_EQ(client.account().gold, 500 - 25 - 30);
+    expectInStep(3);
+}
+
+TEST_F(Hints, AnOfferGoesWhenItsWordIsFoundOrTheRoundEnds) {
+    const auto word = server.offerSpecialHint(client);
+    client.waitForText("سکه بهت کمک کنم");
+    playWord(client, word.cells);
+    EXPECT_FALSE(client.find("specialHint"));
+
+    server.offerSpecialHint(client);
+    client.waitForText("سکه بهت کمک کنم");
+    server.finishRound(client);
+    waitForResult();
+    EXPECT_FALSE(client.find("specialHint"));
+}
+
+TEST_F(FewCoins, NothingIsSoldThatCannotBePaid) {
+    client.click("boostScore");
+    EXPECT_TRUE(client.shows("سکه کافی نداری!"));
+    client.click("firstButton");
+
+    server.offerSpecialHint(client);
+    client.click("boostHint");
+    client.click("specialHint");
+    EXPECT_TRUE(client.shows("سکه کافی نداری!"));
+    client.click("firstButton");
+
+    server.offerSpecialHint(client);
+    client.wait(1s);
+    EXPECT_FALSE(client.find("specialHint"));
+    expectInStep(1);
+}
+
+TEST_F(FewCoins, TheHintKeyShakesUntilItIsTooDearAndThenAFreeHintComes) {
+    int shakes = 0;
+    int hints = 0;
+    Engine::Scope watch{client.runtime()};
+    watch.on<EventData::Shake_Hint_Button>([&] { ++shakes; });
+    watch.listen([&](const EventData::Hint_New_Word& hint) { hints += !hint.middleCellId; });
+    client.wait(6s);
+    EXPECT_EQ(shakes, 3);
+    EXPECT_EQ(hints, 0);
+
+    client.click("boostHint");
+    client.wait(2s);
+    tapCells(client, server.seat(client).words.at(0).cells);
+    client.wait(12s);
+    EXPECT_EQ(shakes, 3);
+    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(server.count(Type::Game_Get_Hint), 1);
+}
+
+} // namespace
+} // namespace Tests

@@ -1,0 +1,99 @@
+#include "Managers/Round/RoundTest.h"
+
+namespace Tests {
+namespace {
+
+struct Interruptions : RoundTest {
+    void stayAway(Engine::Duration time) {
+        client.suspend();
+        server.advance(time, 500ms);
+        client.resume();
+        client.wait(500ms);
+    }
+    void logInAgain() {
+        client.waitForText("اتصال خود به اینترنت");
+        server.setDown(false);
+        client.click("firstButton");
+        client.waitFor<Scenes::MainMenuScene>();
+    }
+};
+
+TEST_F(Interruptions, TheClockCatchesUpWithTheTimeAway) {
+    stayAway(100s);
+    EXPECT_THAT(textIn(client, "clock"), testing::AnyOf("۰۱:۲۰", "۰۱:۱۹"));
+
+    // The check has been answered, so this refusal is not taken for its failure.
+    server.refuseNext(Type::Game_New_Word, "این کلمه نه");
+    play();
+    client.clickText("باشه");
+    EXPECT_TRUE(client.isOn<Scenes::GameScene>());
+}
+
+TEST_F(Interruptions, ARoundThatRanOutMeanwhileSaysSoAndShowsItsResult) {
+    server.delayNext(Type::Game_Result, 10s);
+    stayAway(185s);
+    EXPECT_TRUE(client.shows("زمان این دست از بازی به پایان رسیده است"));
+    EXPECT_EQ(textIn(client, "clock"), "۰۰:۰۰");
+    client.clickText("باشه");
+    waitForResult();
+}
+
+TEST_F(Interruptions, AnAbandonedRoundLeavesNothingInTheNext) {
+    client.click("boostScore");
+    server.refuseNext(Type::Game_Get_Info, "");
+    stayAway(5s);
+    client.clickText("باشه");
+    ASSERT_TRUE(client.isOn<Scenes::MainMenuScene>());
+
+    server.delayNext(Type::Game_Result, 15s);
+    server.finishRound(client);
+    joinRound(client);
+    client.wait(10s);
+    play();
+    expectInStep(1);
+}
+
+TEST_F(Interruptions, ALostConnectionLosesAndDoublesNoWord) {
+    play();
+    server.cut(client);
+    const auto theirs = server.layOpponentWord(client, {.near = 140});
+    play();
+    client.wait(2s);
+    play();
+    EXPECT_THAT(looksOf(client, theirs.cells), Each(StartsWith("player")));
+    expectInStep(3);
+
+    server.finishRound(client);
+    waitForResult();
+}
+
+TEST_F(Interruptions, AfterANewLoginTheRoundIsEnteredAsItStands) {
+    const auto mine = play();
+    const auto theirs = server.layOpponentWord(client, {.near = 140});
+    client.click("boostScore");
+    server.setDown(true);
+    client.click("boostHint");
+    logInAgain();
+
+    // The round that was left behind must not ask after itself.
+    stayAway(1s);
+    EXPECT_EQ(server.count(Type::Game_Get_Info), 0);
+
+    joinRound(client);
+    EXPECT_THAT(looksOf(client, mine.cells), Each("correct"));
+    EXPECT_THAT(looksOf(client, theirs.cells), Each(StartsWith("player")));
+    client.click("boostScore");
+    EXPECT_EQ(server.count(Type::Game_Boost_Score), 1);
+    const auto doubled = play();
+    EXPECT_EQ(server.seat(client).score, mine.score + 2 * doubled.score);
+    expectInStep(2);
+}
+
+TEST_F(Interruptions, TheWaitForAResultThatCannotComeEndsInANewLogin) {
+    server.setDown(true);
+    server.advance(180s, 500ms);
+    logInAgain();
+}
+
+} // namespace
+} // namespace Tests
