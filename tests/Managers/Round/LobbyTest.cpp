@@ -1,4 +1,6 @@
+#include "App/Application.h"
 #include "Managers/Round/RoundTest.h"
+#include "Utils/FakeDataProvider.h"
 #include "server/Messages.h"
 
 namespace Tests {
@@ -69,6 +71,28 @@ TEST_F(Lobby, ALostConnectionIsNoticedWhileWaiting) {
     client.click("firstButton");
     client.waitFor<Scenes::MainMenuScene>();
     joinRound(client);
+}
+
+TEST_F(Lobby, ATutorialRoundAsksTheServerNothingAndTheNextRoundIsARealOne) {
+    App::Application& app = client.app();
+    app.mainPlayer.timeDelta = 10min;
+    app.gameController.requestNewGame(
+        false, Utils::FakeDataProvider::getTutorialGameModelData(1, app.mainPlayer, client.clock));
+    client.waitFor<Scenes::GameScene>();
+    EXPECT_EQ(textIn(client, "clock"), "۱۰:۰۰");
+
+    const std::size_t requestsBefore = server.requestTypes().size();
+    playWord(client, {8, 12, 11});
+    client.suspend();
+    client.resume();
+    client.wait(6s);
+    EXPECT_EQ(server.requestTypes().size(), requestsBefore);
+
+    app.runtime.scenes().gotoScene(Scenes::MainMenuScene{});
+    client.waitFor<Scenes::MainMenuScene>();
+    joinRound(client);
+    playWord(client, server.findWord(client).cells);
+    EXPECT_EQ(server.count(Type::Game_New_Word), 1);
 }
 
 TEST_F(Lobby, APlayerWithoutFriendsIsSentToFindSome) {
