@@ -20,8 +20,8 @@ public:
 
     virtual void showCorrectEffect() = 0;
     virtual void stopCorrectEffect() = 0;
-    /// The cell's part in an accepted word. It stands so many rows and columns from the top-left visible cell.
-    virtual void correctWordEffects(int rows, int columns) = 0;
+    /// The cell's part in an accepted word. Its sparks come from wherever it stands on the screen.
+    virtual void correctWordEffects() = 0;
 
 protected:
     ~CellLook() = default;

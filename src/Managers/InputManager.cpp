@@ -53,7 +53,6 @@ void InputManager::prepareForFirstSelection(CellModelSet& cells, bool isTutorial
     cells_ = &cells;
     isTutorial_ = isTutorial;
     coefficient_ = 1;
-    topLeft_ = {1, 1};
     addListeners();
 }
 
@@ -62,9 +61,6 @@ void InputManager::addListeners() {
     round_.listen([this](const EventData::New_Word_Received& event) { onNewWordReceived(event); });
     round_.listen(
         [this](const EventData::Change_Letter_Score& event) { coefficient_ = event.coefficient == 2 ? 2 : 1; });
-    round_.listen([this](const EventData::Visible_Top_Left_Cell_Get_Changed& event) {
-        topLeft_ = {event.topLeftVisibleCellRowIndex, event.topLeftVisibleCellColumnIndex};
-    });
 }
 
 void InputManager::removeListenersAndCleanTimers() {
@@ -230,7 +226,7 @@ void InputManager::playCellEffect(const Engine::Weak<CellLook>& view) {
             paint(*view, Cell_Status::Opponent, color->second);
         return;
     }
-    view->correctWordEffects(cell->indexes.i - topLeft_.i, cell->indexes.j - topLeft_.j);
+    view->correctWordEffects();
     if (isSelected(*cell) && !afterWrongWord_)
         paint(*view, Cell_Status::Touched);
 }

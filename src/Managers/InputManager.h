@@ -75,7 +75,6 @@ private:
     CellModelSet* cells_ = nullptr;
     bool isTutorial_ = false;
     int coefficient_ = 1;
-    Models::CellIndexes topLeft_{1, 1};
     std::map<std::string, int> colorCodes_; ///< Of the opponents whose words have come.
 
     std::vector<const Models::CellModel*> selectedCells_;

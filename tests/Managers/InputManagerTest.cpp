@@ -24,7 +24,7 @@ struct Cell final : Managers::CellLook, Engine::Trackable {
     void setFilter(Cell_Status status, std::optional<int>) override { look = status; }
     void showCorrectEffect() override { glows = true; }
     void stopCorrectEffect() override { glows = false; }
-    void correctWordEffects(int, int) override { look = Cell_Status::Correct; }
+    void correctWordEffects() override { look = Cell_Status::Correct; }
 };
 
 /// The rules alone, on the tutorial's first board.

@@ -1,7 +1,6 @@
 #include "Support/Playing.h"
 
-#include "Engine/Display/Image.h"
-#include "Engine/Display/Text.h"
+#include "Support/Screen.h"
 #include "Views/Round/BoardView.h"
 
 #include <filesystem>
@@ -9,26 +8,8 @@
 namespace Tests {
 namespace {
 
-std::string idOf(int cell) {
-    return "cell" + std::to_string(cell);
-}
-
-template <class Object>
-std::vector<Object*> within(const Engine::Group& group) {
-    std::vector<Object*> found;
-    group.forEachDescendant([&](Engine::DisplayObject& object) {
-        if (auto* wanted = dynamic_cast<Object*>(&object))
-            found.push_back(wanted);
-    });
-    return found;
-}
-
 const Engine::Group& viewOf(const Client& client, int cell) {
-    for (const Engine::Group* group : within<Engine::Group>(client.get<Engine::Group>("board"))) {
-        if (group->id == idOf(cell))
-            return *group;
-    }
-    throw std::runtime_error("The board has no " + idOf(cell));
+    return *allIn(client.get<Engine::Group>("board"), "cell" + std::to_string(cell)).at(0)->asGroup();
 }
 
 } // namespace
@@ -61,14 +42,14 @@ void playWord(Client& client, const Server::Path& cells) {
 std::vector<std::string> looksOf(const Client& client, const Server::Path& cells) {
     std::vector<std::string> looks;
     for (const int cell : cells)
-        looks.push_back(std::filesystem::path(within<Engine::Image>(viewOf(client, cell)).front()->path()).stem());
+        looks.push_back(std::filesystem::path(imageIn(viewOf(client, cell))).stem());
     return looks;
 }
 
 std::string textIn(const Client& client, std::string_view id) {
     std::string joined;
-    for (const Engine::Text* text : within<Engine::Text>(client.get<Engine::Group>(id)))
-        joined += (joined.empty() ? "" : " ") + text->text();
+    for (const std::string& text : textsIn(client.get<Engine::Group>(id)))
+        joined += (joined.empty() ? "" : " ") + text;
     return joined;
 }
 

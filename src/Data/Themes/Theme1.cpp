@@ -128,7 +128,7 @@ Theme Theme1(double width, double height) {
 
         // The game scene
         .cellSize = 50,
-        .cellMargin = 3,
+        .cellMargin = 6,
         .gameSceneHeaderHeight = 90,
         .gameSceneFooterHeight = 78,
         .gameSceneBoardFinalScale = 0.8,

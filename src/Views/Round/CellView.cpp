@@ -17,7 +17,7 @@ namespace {
 namespace EffectManager = Managers::EffectManager;
 
 constexpr double dragThreshold = 10;
-constexpr double scoreInset = 4;
+constexpr Engine::Point scoreInset{5, 2};
 constexpr double tileCornerRadius = 10;
 constexpr std::string_view correctEffectTag = "showCorrectEffect";
 
@@ -77,8 +77,8 @@ void CellView::setFilter(Status status, std::optional<int> colorCode) {
 
 void CellView::updateScore(int coefficient) {
     scoreText_.setText(convertEnglishNumberToPersian(letterScore_ * coefficient));
-    scoreText_.setPosition(touchArea_.right() - scoreText_.width() - scoreInset,
-                           cellBackGround_.bottom() - scoreText_.height() / 2 - scoreInset);
+    scoreText_.setRight(cellBackGround_.right() - scoreInset.x);
+    scoreText_.setBottom(cellBackGround_.bottom() - scoreInset.y);
 }
 
 // The punch and the correct effect both scale the face. One runs at a time, and each leaves a known scale behind.
@@ -105,13 +105,12 @@ void CellView::stopCorrectEffect() {
     face_.setScale(1);
 }
 
-void CellView::correctWordEffects(int /*rows*/, int /*columns*/) {
+void CellView::correctWordEffects() {
     stopCorrectEffect();
     setStatus(Status::Correct);
     setFilter(Status::Correct, {});
     EffectManager::rotate(ui.audio, face_, 250ms, 360);
 
-    // Counting rows and columns would miss the cell on a board that is centred or scrolled by part of a cell.
     if (!fireWork_)
         createFireWork();
     const Point rankWindow{ui.screen().width - 100, 50};

@@ -43,7 +43,7 @@ public:
     void punch();
     void showCorrectEffect() override;
     void stopCorrectEffect() override;
-    void correctWordEffects(int rows, int columns) override;
+    void correctWordEffects() override;
     /// Puts out the sparks of the last burst, and prepares the next.
     void createFireWork();
 

@@ -8,7 +8,7 @@
 namespace Views {
 namespace {
 
-constexpr double nameGap = 4;
+constexpr double nameGap = 6;
 
 } // namespace
 

@@ -18,8 +18,8 @@ SpecialHintDialogueView::SpecialHintDialogueView(const Context& context, const P
                .color = theme.colorSet.black,
                .at = {tailWidth / 2, 0},
                .wrapWidth = 0.6 * bubble.width,
-               .maxLines = 6,
-               .lineSpacing = 0.8});
+               .maxLines = 5,
+               .lineSpacing = 0.9});
 
     // It spends gold, so a finger that came down elsewhere and is lifted over it accepts nothing.
     swallowTouches();
