@@ -19,7 +19,7 @@ Step say(std::string_view scene, std::string_view text, std::optional<int> start
 
 std::span<const Step> steps() {
     static const Step all[] = {
-        say(menu, "سلام! به تیلوکا خوش اومدی. بیا تا نشونت بدم چطوری کلمه پیدا کنی."),
+        say(menu, "سلام! به تیلوکا خوش اومدی.\nروی صفحه بزن تا نشونت بدم چطوری کلمه پیدا کنی."),
         {.scene = menu, .key = pointAtPlaybutton, .gameDataId = 1, .startSequenceId = firstLesson},
         say(game,
             "از بین این حرف‌های درهم یه کلمه بساز. حرف‌هاش باید به هم چسبیده باشن؛ دنبال انگشت بیا!",
