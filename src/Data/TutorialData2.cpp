@@ -42,7 +42,7 @@ std::span<const Step> steps() {
 
         {.scene = menu, .key = pointAtPlaybutton, .gameDataId = 2, .startSequenceId = secondLesson},
         say(game,
-            "حالا نوبت خودته! توی این جدول سه تا کلمه پیدا کن. هر کلمه باید دست‌کم سه حرف داشته باشه.",
+            "حالا نوبت خودته! سه تا کلمه‌ی سه‌حرفی یا بلندتر پیدا کن و بعد از هر کدوم تیک سبز رو بزن.",
             secondLesson),
         {.scene = game, .key = waitUntilSelectingSecondWord, .startSequenceId = secondLesson},
         say(game,

@@ -15,6 +15,8 @@ const Cells lesson{4, 9, 8, 13};
 
 /// A new player, who does what the mentor and the pointing finger say.
 struct Tutorial : World {
+    std::function<void()> beforeFollowingPointer = [] {};
+
     void start() {
         client.start();
         client.waitFor<Scenes::MainMenuScene>();
@@ -38,6 +40,7 @@ struct Tutorial : World {
         for (int tap = 0; tap < taps; ++tap) {
             client.wait(600ms);
             ASSERT_EQ(count("pointer"), 1);
+            beforeFollowingPointer();
             client.tapAt(client.get("pointer").localToContent());
         }
         client.wait(100ms);
@@ -80,6 +83,10 @@ struct Tutorial : World {
         }
     }
 
+    void expectNoGameRequest() const {
+        EXPECT_THAT(server.requestTypes(), testing::Each(testing::Not(testing::StartsWith("game_"))));
+    }
+
     void expectNoTraceOfIt() const {
         for (const auto* id : {"mentor", "pointer", "wordCounter"})
             EXPECT_EQ(count(id), 0) << id;
@@ -99,7 +106,7 @@ TEST_F(Tutorial, LeadsANewPlayerThroughEveryStepAndIntoARealRound) {
         EXPECT_EQ(request.playerSetTutorialStateData.id, 10 * index);
     }
     EXPECT_EQ(index, 19);
-    EXPECT_THAT(server.requestTypes(), testing::Each(testing::Not(testing::StartsWith("game_"))));
+    expectNoGameRequest();
     EXPECT_TRUE(client.isOn<Scenes::SetNameOverlay>());
     expectNoTraceOfIt();
 
@@ -113,27 +120,58 @@ TEST_F(Tutorial, LeadsANewPlayerThroughEveryStepAndIntoARealRound) {
 }
 
 TEST_F(Tutorial, WrongTapsLeadNowhereWhileTheFingerPoints) {
-    start();
-    playUpTo(19, [&] {
-        client.wait(600ms);
-        if (!client.find("pointer"))
-            return;
+    beforeFollowingPointer = [&] {
         const auto target = client.get("pointer").localToContent();
-        const auto screen = client.runtime().contentSize();
-        for (double y = 10; y < screen.height; y += 30) {
-            for (double x = 10; x < screen.width; x += 30) {
-                if ((Engine::Point{x, y} - target).length() > 110)
-                    client.tapAt({x, y});
-            }
-            client.wait(50ms);
+        std::vector<Engine::Point> wrong;
+        for (const auto* object : client.visibleObjects()) {
+            if (!object->id.empty() && !object->contentBounds().contains(target))
+                wrong.push_back(object->contentBounds().center());
         }
-    });
-    EXPECT_THAT(server.requestTypes(), testing::Each(testing::Not(testing::StartsWith("game_"))));
+        for (const auto point : wrong) {
+            if (!client.find("gameRequestButton") || !client.get("gameRequestButton").contentBounds().contains(point))
+                client.tapAt(point);
+            client.wait(20ms);
+        }
+    };
+    start();
+    playUpTo(19);
+    expectNoGameRequest();
 }
 
-TEST_F(Tutorial, OutlastsItsClockForAPlayerWhoTakesTheirTime) {
+TEST_F(Tutorial, OutlastsItsClockAndItsBoostForAPlayerWhoTakesTheirTime) {
     start();
-    playUpTo(19, [&] { server.advance(11min, 5s); });
+    playUpTo(19, [&] {
+        server.advance(11min, 5s);
+        client.suspend();
+        client.resume();
+        if (step() == 16) {
+            EXPECT_EQ(count("booster1") + count("booster2"), 0);
+        }
+    });
+    expectNoGameRequest();
+}
+
+TEST_F(Tutorial, AWrongWordDoesNotCountAndAJumpNeedsNoServer) {
+    start();
+    playUpTo(13);
+    lay({1, 2, 6});
+    EXPECT_EQ(count("wordFound1"), 0);
+    lay(clothes);
+    lay({16, 17, 11});
+    client.clickText("بله");
+    EXPECT_EQ(step(), 14);
+    expectNoGameRequest();
+}
+
+TEST_F(Tutorial, ALastStepLeftOverDoesNotEndARealRound) {
+    client.account().tutorialIndex = 18;
+    client.account().tutorialId = 180;
+    start();
+    client.click("gameRequestButton");
+    client.waitFor<Scenes::GameScene>();
+    client.wait(1s);
+    EXPECT_TRUE(client.isOn<Scenes::GameScene>());
+    EXPECT_EQ(step(), 19);
 }
 
 TEST_F(Tutorial, ALoginResumesAtTheRestartPoint) {

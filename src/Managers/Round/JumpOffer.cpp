@@ -33,6 +33,12 @@ void JumpOffer::buy(const Offer& offer) {
     if (round_.mainPlayer.gold <= round_.mainPlayer.jumpCost)
         return refuse(offer);
 
+    // The server does not know a tutorial round, and could only refuse.
+    if (round_.isTutorial) {
+        round_.setGold(round_.mainPlayer.gold - round_.mainPlayer.jumpCost);
+        return offer.onSuccess();
+    }
+
     round_.network.request(replies_, Requests::GameJump{.gameId = round_.game->id},
                            [this, offer, round = round_.scope.lifetime()](const Replies::GameJump& reply) {
                                round_.setGold(reply.player.gold);

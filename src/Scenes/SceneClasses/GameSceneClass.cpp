@@ -38,8 +38,11 @@ void GameSceneClass::show(Phase phase) {
     if (round.checkForEnableBoostScore)
         round.checkForEnableBoostScore();
 
-    auto& lesson = visit.keep(add<GameSceneTutorial>(ui, {*board_, *footer_, mainPlayer_}));
-    tutorial_.checkForTutorial(visit, name(), lesson.hooks());
+    // A real round offers no hooks: a last step left over from an earlier run would throw the player out of it.
+    Managers::TutorialManager::HookTable hooks;
+    if (round.gameModel->gameType == Constants::Game_Types::Tutorial)
+        hooks = visit.keep(add<GameSceneTutorial>(ui, {*board_, *footer_, mainPlayer_})).hooks();
+    tutorial_.checkForTutorial(visit, name(), std::move(hooks));
 }
 
 void GameSceneClass::listen() {

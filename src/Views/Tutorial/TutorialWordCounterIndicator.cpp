@@ -7,7 +7,10 @@ namespace Views {
 TutorialWordCounterIndicator::TutorialWordCounterIndicator(const Context& context, Point position)
     : ParentView(context, position, "wordCounter") {
     const Size strip{ui.screen().width, ui.screen().height / 8};
-    add<Rect>({.size = strip, .fill = theme.colorSet.transparentBlack});
+    // It lies over the header, whose texts would show through and tangle with the labels.
+    add<Rect>({.size = {strip.width, std::max(strip.height, theme.gameSceneHeaderHeight)},
+               .fill = theme.colorSet.violet2b324e});
+    add<Rect>({.size = size(), .fill = theme.colorSet.transparentBlack});
     int number = 0;
     for (Circle*& light : lights_)
         light = &buildMark(++number, strip);
