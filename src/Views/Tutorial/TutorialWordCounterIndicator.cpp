@@ -11,6 +11,7 @@ TutorialWordCounterIndicator::TutorialWordCounterIndicator(const Context& contex
     add<Rect>({.size = {strip.width, std::max(strip.height, theme.gameSceneHeaderHeight)},
                .fill = theme.colorSet.violet2b324e});
     add<Rect>({.size = size(), .fill = theme.colorSet.transparentBlack});
+    add<Rect>({.size = {strip.width, 1.5}, .fill = theme.colorSet.Cf5b400}).setBottom(height() / 2);
     int number = 0;
     for (Circle*& light : lights_)
         light = &buildMark(++number, strip);
