@@ -73,7 +73,8 @@ struct Tutorial : World {
         }
     }
 
-    void playUpTo(int target, const std::function<void()>& beforeEachStep = [] {}) {
+    void playUpTo(
+        int target, const std::function<void()>& beforeEachStep = [] {}) {
         while (step() < target) {
             const int current = step();
             beforeEachStep();

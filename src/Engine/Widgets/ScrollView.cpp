@@ -38,7 +38,7 @@ ScrollView::ScrollView(Runtime& runtime, const Params& params)
 
     // In front of the content, so that a touch meant to stop it presses nothing that happens to pass by.
     add<Rect>({.size = params.size}).onTouch = [this](const TouchEvent& event) {
-        if (event.phase != Phase::Began || !momentum_.isActive())
+        if (event.phase != Phase::Began || !isVisiblyGliding())
             return false;
         takeTouch(event);
         return true;
@@ -124,11 +124,18 @@ void ScrollView::glide(Point velocity) {
         return;
 
     content_.cancelTransitions();
+    momentumRest_ = {across.positionAt(duration), down.positionAt(duration)};
     momentum_ =
         content_.animate({.time = std::chrono::ceil<Duration>(std::chrono::duration<double>(duration)),
                           .onStep = [this, across, down, duration](double progress) {
                               place({across.positionAt(progress * duration), down.positionAt(progress * duration)});
                           }});
+}
+
+/// The last few units do not count: each touch that stops a spring starts it anew, and quick taps would never land.
+bool ScrollView::isVisiblyGliding() const {
+    constexpr double unnoticed = 6;
+    return momentum_.isActive() && (momentumRest_ - contentPosition()).length() > unnoticed;
 }
 
 void ScrollView::place(Point position) {

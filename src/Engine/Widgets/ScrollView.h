@@ -56,6 +56,7 @@ private:
     void record(Point finger);
     [[nodiscard]] Point fingerVelocity() const;
     void glide(Point velocity);
+    [[nodiscard]] bool isVisiblyGliding() const;
     void place(Point position);
     [[nodiscard]] Point lowestPosition() const;
     [[nodiscard]] Point alongFreeAxes(Point vector) const;
@@ -66,6 +67,7 @@ private:
     Point grabOffset_; ///< From the finger to the content's origin.
     std::vector<Sample> samples_;
     Handle momentum_;
+    Point momentumRest_;
 };
 
 } // namespace Engine

@@ -180,6 +180,13 @@ TEST_F(RendererTest, AMissingAssetIsReportedOnceAndLeftBlank) {
     expectedProblems = {"Missing: Assets/none.png", std::string("Missing: ") + picture, "Missing: Assets/none.ttf"};
 }
 
+TEST(HighResolutionTest, AnImageFillsItsBox) {
+    Device device;
+    Runtime& runtime = device.boot({.imageSuffixes = {{"@2x", 1}}});
+    runtime.stage().scenes().add<Image>({.path = picture, .size = {100, 100}, .at = {100, 100}});
+    EXPECT_NE(device.colorAt({125, 125}), black);
+}
+
 TEST(AssetIndexTest, TheSharpestFileThatSuitsTheScreenAndExistsIsChosen) {
     Device device;
     AssetIndex assets(device.boot({.imageSuffixes = {{"@2x", 1.5}, {"@9x", 3}}}));

@@ -157,6 +157,18 @@ TEST_F(ScrollingTest, ATouchThatStopsTheMomentumPressesNothing) {
     EXPECT_EQ(log, Log{"pressed"});
 }
 
+TEST_F(ScrollingTest, QuickTapsLandAfterABounce) {
+    ScrollView& view = addView();
+    device.drag({100, 60}, {100, 140});
+    ASSERT_GT(view.contentPosition().y, 10);
+    view.content().children().front()->onTouchEnded(note("pressed"));
+    for (int tap = 0; tap < 2; ++tap) {
+        device.advance(300ms);
+        device.tapAt({100, 100});
+    }
+    EXPECT_EQ(log, (Log{"pressed", "pressed"}));
+}
+
 TEST_F(ScrollingTest, ATableDrawsEachRowWhenItFirstComesIntoViewUnderAFixedTitle) {
     TableView& table = addTable();
     EXPECT_EQ(takeLog(), (Log{"draw 0", "draw 1", "draw 2", "draw 3"}));
