@@ -39,17 +39,14 @@ void paint(CellLook& view, Cell_Status status, std::optional<int> colorCode = {}
 InputManager::InputManager(Engine::Runtime& runtime, AudioManager& audio, DictionaryManager& dictionary,
                            Models::PlayerModel& mainPlayer)
     : runtime_(runtime), audio_(audio), dictionary_(dictionary), mainPlayer_(mainPlayer), round_(runtime),
-      selection_(runtime) {}
+      selection_(runtime) {
+    dictionary_.loadDictionary();
+}
 
 // The round
 
 void InputManager::prepareForFirstSelection(CellModelSet& cells, bool isTutorial) {
     removeListenersAndCleanTimers();
-    // Not at the start of the run, where it would delay the first frame.
-    if (!isDictionaryLoaded_) {
-        dictionary_.loadDictionary();
-        isDictionaryLoaded_ = true;
-    }
     cells_ = &cells;
     isTutorial_ = isTutorial;
     coefficient_ = 1;

@@ -70,7 +70,6 @@ private:
     AudioManager& audio_;
     DictionaryManager& dictionary_;
     Models::PlayerModel& mainPlayer_;
-    bool isDictionaryLoaded_ = false;
 
     CellModelSet* cells_ = nullptr;
     bool isTutorial_ = false;
