@@ -135,6 +135,21 @@ TEST_F(StandInRounds, PurchasesAreChargedOnceAndTheBoostDoublesFoundWordsOnly) {
     EXPECT_EQ(sara.account().gold, 0);
 }
 
+TEST_F(StandInRounds, AWordThatWasOfferedButNotBoughtIsDoubledLikeAnyOther) {
+    startRoundOfTwo();
+    sara.ask(Type::Game_Boost_Score, aboutTheRound());
+    const Server::Word offered = server.offerSpecialHint(sara.device);
+    sara.lay(offered);
+    EXPECT_EQ(server.seat(sara.device).score, 2 * offered.score);
+}
+
+TEST_F(StandInRounds, AHintBoughtBeforeTheLastOneIsLaidIsAnotherWord) {
+    startRoundOfTwo();
+    const auto buyHint = [&] { return sara.ask(Type::Game_Boost_Get_Hint, aboutTheRound()).gameBoostHintData.word; };
+    const Thrift::WordModel first = buyHint();
+    EXPECT_NE(buyHint().letters, first.letters);
+}
+
 TEST_F(StandInRounds, FriendsAreInvitedMayLeaveAndStartWhenTheyLike) {
     server.befriend(sara.account(), omid.account());
     sara.join(Game_Types::WithFriends);

@@ -105,9 +105,10 @@ void acceptSpecialHint(Call& call) {
     Thrift::GameSpecialHintData result;
     result.__set_game_id(call.request.gameSpecialHintData.game_id);
     Seat& seat = playing(call, result.game_id).seat;
-    refuseUnless(seat.hasOffer, "این پیشنهاد دیگر برقرار نیست.");
+    refuseUnless(seat.offer.has_value(), "این پیشنهاد دیگر برقرار نیست.");
     result.__set_player(charge(call, Special_Hint_Cost));
-    seat.hasOffer = false;
+    seat.givenWords.insert(*seat.offer);
+    seat.offer.reset();
     call.reply.__set_gameSpecialHintData(result);
 }
 
@@ -133,8 +134,7 @@ std::optional<Word> offerSpecialHint(World& world, Round& round, Seat& seat) {
     const auto word = round.findAnyWord(seat, {.length = Special_Hint_Length, .near = world.draw(1, Board::Cells)});
     if (!word)
         return std::nullopt;
-    seat.hasOffer = true;
-    seat.givenWords.insert(word->cells);
+    seat.offer = word->cells;
 
     Thrift::GameSpecialHintData offer;
     offer.__set_game_id(round.id);

@@ -40,7 +40,7 @@ std::optional<Word> Round::findWord(const Seat& seat, const WordWish& wish) cons
         .accepts =
             [&](const Path& path) {
                 return path.size() >= wish.length && std::ranges::any_of(path, isFree) &&
-                       (!mustLink || std::ranges::any_of(path, isOwn));
+                       (!mustLink || std::ranges::any_of(path, isOwn)) && !seat.givenWords.contains(path);
             },
     };
 

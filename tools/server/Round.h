@@ -18,8 +18,8 @@ struct Seat {
     int scoreBoostCost = 50;
     int hintBoostCost = 25;
     Time scoreBoostEnd;
-    std::set<Path> givenWords; ///< Paid hints, which the score boost does not double.
-    bool hasOffer = false;     ///< A special hint is on offer and not yet paid.
+    std::set<Path> givenWords; ///< Paid hints that are still to be laid; the score boost does not double them.
+    std::optional<Path> offer; ///< The special hint that is on offer and not yet paid.
     Time nextTurn;             ///< A scripted player's next word, a real one's next special hint.
 };
 
@@ -51,7 +51,8 @@ struct Round {
     /// cell in the same moment, and both their clients have counted the word already.
     const Word& place(Seat& seat, Word word, Time now);
 
-    /// A word that the player could lay now: on own and free cells only, and on at least one free cell.
+    /// A word that the player could lay now: on own and free cells only, on at least one free cell, and not one that
+    /// the player has just paid for.
     std::optional<Word> findWord(const Seat& seat, const WordWish& wish) const;
 
     /// As near to the wish as the board allows: of another length, or behind a jump, if need be.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <iostream>
 
 namespace {
@@ -76,6 +77,8 @@ int serve(const Options& options) {
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
+    // Whoever wanted only the port may have stopped reading, and any client can make us print.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         return serve(readOptions());
     } catch (const std::invalid_argument& error) {
