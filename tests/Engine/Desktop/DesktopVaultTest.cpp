@@ -63,28 +63,40 @@ TEST(DesktopVault, FindsAValueAtTheNextStartAndNeverKeepsItInTheClear) {
     }
 }
 
-TEST(DesktopVault, TheNewestValueWinsWhereverEachWasStored) {
+TEST(DesktopVault, ANewValueReplacesOneThatCouldBeReadAndOnlyStandsInForOneThatCouldNot) {
     for (const Mode first : everyMode) {
         for (const Mode second : everyMode) {
             Computer computer;
             computer.write(first, "old");
+            const bool wasRead = computer.read(second) == "old";
             computer.write(second, "new");
             EXPECT_EQ(computer.read(second), "new");
-            EXPECT_EQ(computer.read(Mode::Working), "new");
+            EXPECT_EQ(computer.read(Mode::Working), wasRead ? "new" : "old");
         }
     }
 }
 
-TEST(DesktopVault, AValueThatCouldNotBeReadSurvivesTheNextOnesAndCanBeBroughtBack) {
+TEST(DesktopVault, AnAccountThatWasHandedOutWhileTheKeyringWasLockedDoesNotBuryThePlayersOwn) {
     Computer computer;
     computer.write(Mode::Working, "account");
     EXPECT_EQ(computer.read(Mode::Absent), std::nullopt);
     EXPECT_THAT(computer.console.lines, ElementsAre(HasSubstr("code.1.vault")));
 
     computer.write(Mode::Absent, "stranger");
-    computer.write(Mode::Working, "another");
-    computer.files.documents.erase("code.3.vault");
-    computer.files.documents.erase("code.2.vault");
+    computer.write(Mode::Absent, "another");
+    EXPECT_EQ(computer.read(Mode::Absent), "another");
+    EXPECT_EQ(computer.read(Mode::Working), "account");
+
+    computer.write(Mode::Working, "restored");
+    EXPECT_EQ(computer.read(Mode::Working), "restored");
+}
+
+TEST(DesktopVault, AKeyringThatLostItsEntriesStillProtectsTheNextAccount) {
+    Computer computer;
+    computer.write(Mode::Working, "lost");
+    computer.keyring.entries.clear();
+    computer.write(Mode::Working, "account");
+    computer.write(Mode::Absent, "stranger");
     EXPECT_EQ(computer.read(Mode::Working), "account");
 }
 
@@ -101,15 +113,16 @@ void expectOldOrNew(Mode before, Mode during, WriteFaults faults) {
     SCOPED_TRACE(PrintToString(std::array{int(before), int(during), faults.firstFailing, faults.lastFailing}));
     Computer computer;
     computer.write(before, "old");
+    const bool wasRead = computer.read(during) == "old";
     computer.files.faults = faults;
     const bool isKept = computer.write(during, "new");
     computer.files.faults = {};
 
     if (isKept)
-        EXPECT_EQ(computer.read(Mode::Working), "new");
+        EXPECT_EQ(computer.read(Mode::Working), wasRead ? "new" : "old");
     else
         EXPECT_THAT(computer.read(Mode::Working), AnyOf("old", "new"));
-    EXPECT_TRUE(computer.write(during, "newest"));
+    EXPECT_TRUE(computer.write(Mode::Working, "newest"));
     EXPECT_EQ(computer.read(Mode::Working), "newest");
 }
 
