@@ -40,7 +40,6 @@ public:
     virtual void drawParticle(const Picture& picture, Point center, double side, double degrees, double alpha) = 0;
     /// Filled with the picture, or else the colour.
     virtual void drawShape(const Box& box, double cornerRadius, Color fill, const Picture* picture, Stroke stroke) = 0;
-    virtual void drawLine(Point from, Point to, Stroke stroke) = 0;
     /// Centred on the origin.
     virtual void drawText(const ShapedText& text, Color color) = 0;
 

@@ -47,12 +47,4 @@ Circle::Circle(Runtime& runtime, const Params& params)
                      .fill = params.fill,
                      .stroke = params.stroke}) {}
 
-Box Line::localBounds() const {
-    return Box::at(line_.from, {}).united(Box::at(line_.to, {})).grown(line_.stroke.width / 2);
-}
-
-void Line::paint(Canvas& canvas) const {
-    canvas.drawLine(line_.from, line_.to, line_.stroke);
-}
-
 } // namespace Engine

@@ -51,22 +51,4 @@ public:
     Circle(Runtime& runtime, const Params& params);
 };
 
-/// A straight line between two points of its group.
-class Line : public DisplayObject {
-public:
-    struct Params {
-        Point from;
-        Point to;
-        Stroke stroke{.width = 1};
-    };
-
-    Line(Runtime& runtime, const Params& params) : DisplayObject(runtime), line_(params) {}
-
-    [[nodiscard]] Box localBounds() const override;
-    void paint(Canvas& canvas) const override;
-
-private:
-    Params line_;
-};
-
 } // namespace Engine

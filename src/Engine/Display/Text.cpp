@@ -24,11 +24,6 @@ void Text::setFontSize(double size) {
         reshape();
 }
 
-void Text::setFont(Font font) {
-    if (std::exchange(params_.font, font) != font)
-        reshape();
-}
-
 void Text::setColor(Color color) {
     if (std::exchange(params_.color, color) != color)
         lookChanged();

@@ -34,7 +34,6 @@ public:
     [[nodiscard]] Color color() const { return params_.color; }
     void setText(std::string text);
     void setFontSize(double size);
-    void setFont(Font font);
     void setColor(Color color);
     void setMaxWidth(double maxWidth);
 

@@ -6,6 +6,7 @@
 #include "Engine/Rendering/ShapedText.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
 #include <cmath>
@@ -21,6 +22,17 @@ QPen penOf(Stroke stroke) {
     if (stroke.width <= 0)
         return Qt::NoPen;
     return {toQt(stroke.color), stroke.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
+}
+
+/// What a hand has swept of the box after this fraction of a turn, clockwise from the top.
+QPainterPath sectorOf(const Box& box, double turn) {
+    const double radius = std::hypot(box.width(), box.height()) / 2;
+    QPainterPath pie(toQt(box.center()));
+    pie.arcTo(toQt(Box::at(box.center(), {}).grown(radius + 1)), 90, -turn * 360);
+    pie.closeSubpath();
+    QPainterPath whole;
+    whole.addRect(toQt(box));
+    return pie & whole;
 }
 
 } // namespace
@@ -54,13 +66,7 @@ void PainterCanvas::drawPicture(const Picture& picture, const Box& box, double w
         return;
     if (wipe < 1) {
         useBrush(picture, box);
-        painter_.setPen(Qt::NoPen);
-        const double radius = std::hypot(box.width(), box.height()) / 2;
-        const QRectF circle = toQt(Box::at(box.center(), {}).grown(radius));
-        painter_.save();
-        painter_.setClipRect(toQt(box), Qt::IntersectClip);
-        painter_.drawPie(circle, 90 * 16, qRound(-wipe * 360 * 16));
-        painter_.restore();
+        painter_.fillPath(sectorOf(box, wipe), painter_.brush());
     } else if (isAtRest()) {
         // The size may come out a pixel more or less from place to place, which keeps neighbours seamless.
         const QRect target = snapped(toPixels_.map(box));
@@ -68,19 +74,17 @@ void PainterCanvas::drawPicture(const Picture& picture, const Box& box, double w
         if (!target.isEmpty())
             painter_.drawImage(target.topLeft(), rasters_.picture(picture, target.size()));
     } else {
-        useTransform(toPixels_);
-        painter_.setRenderHint(QPainter::Antialiasing, false);
-        painter_.drawImage(toQt(box), rasterInMotion(picture, box));
+        const bool isSlice = picture.frame != Picture().frame;
+        resample(rasterInMotion(picture, box), toQt(box), toPixels_, isSlice);
     }
 }
 
 void PainterCanvas::drawParticle(const Picture& picture, Point center, double side, double degrees, double alpha) {
     const double opacity = painter_.opacity();
     const int pixels = qCeil(particleRasterSide * scale_);
-    useTransform(toPixels_ * Transform::placing(center, 1, 1, degrees));
-    painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setOpacity(opacity * alpha);
-    painter_.drawImage(toQt(Box::centered(Size::square(side))), rasters_.picture(picture, {pixels, pixels}));
+    resample(rasters_.picture(picture, {pixels, pixels}), toQt(Box::centered(Size::square(side))),
+             toPixels_ * Transform::placing(center, 1, 1, degrees));
     painter_.setOpacity(opacity);
 }
 
@@ -104,13 +108,6 @@ void PainterCanvas::drawShape(const Box& box, double cornerRadius, Color fill, c
     }
 }
 
-void PainterCanvas::drawLine(Point from, Point to, Stroke stroke) {
-    useTransform(toPixels_);
-    painter_.setRenderHint(QPainter::Antialiasing);
-    painter_.setPen(penOf(stroke));
-    painter_.drawLine(toQt(from), toQt(to));
-}
-
 void PainterCanvas::drawText(const ShapedText& text, Color color) {
     const Box& ink = text.inkBounds();
     const bool isCopied = isAtRest();
@@ -126,9 +123,7 @@ void PainterCanvas::drawText(const ShapedText& text, Color color) {
         useTransform({});
         painter_.drawImage(snapped(toPixels_.map(ink)).topLeft(), raster);
     } else {
-        useTransform(toPixels_);
-        painter_.setRenderHint(QPainter::Antialiasing, false);
-        painter_.drawImage(QRectF({ink.left, ink.top}, QSizeF(raster.size()) / density), raster);
+        resample(raster, QRectF({ink.left, ink.top}, QSizeF(raster.size()) / density), toPixels_);
     }
 }
 
@@ -148,6 +143,14 @@ double PainterCanvas::densityInMotion() const {
 QImage PainterCanvas::rasterInMotion(const Picture& picture, const Box& box) {
     const Size size = box.size() * densityInMotion();
     return rasters_.picture(picture, {std::max(qRound(size.width), 1), std::max(qRound(size.height), 1)});
+}
+
+/// Qt works out a hard slanted edge from where the clip cuts it, so a patch would put a step into an edge that stood
+/// still. A smoothed one comes out the same under any clip. Slices keep hard edges, or seams would show between them.
+void PainterCanvas::resample(const QImage& raster, const QRectF& target, const Transform& toPixels, bool isSlice) {
+    useTransform(toPixels);
+    painter_.setRenderHint(QPainter::Antialiasing, !toPixels.isUpright() && !isSlice);
+    painter_.drawImage(target, raster);
 }
 
 void PainterCanvas::useTransform(const Transform& transform) {

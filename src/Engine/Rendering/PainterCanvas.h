@@ -23,13 +23,13 @@ public:
     void drawPicture(const Picture& picture, const Box& box, double wipe) override;
     void drawParticle(const Picture& picture, Point center, double side, double degrees, double alpha) override;
     void drawShape(const Box& box, double cornerRadius, Color fill, const Picture* picture, Stroke stroke) override;
-    void drawLine(Point from, Point to, Stroke stroke) override;
     void drawText(const ShapedText& text, Color color) override;
 
 private:
     [[nodiscard]] bool isAtRest() const;
     [[nodiscard]] double densityInMotion() const;
     [[nodiscard]] QImage rasterInMotion(const Picture& picture, const Box& box);
+    void resample(const QImage& raster, const QRectF& target, const Transform& toPixels, bool isSlice = false);
     void useTransform(const Transform& transform);
     void useBrush(const Picture& picture, const Box& box);
 

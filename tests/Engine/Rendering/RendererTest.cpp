@@ -40,7 +40,7 @@ TEST_F(RendererTest, OnlyWhatVisiblyChangedIsPainted) {
 /// Builds and changes a display tree at random, with every kind of object.
 class Scrambler {
 public:
-    /// Unless it distorts, nothing is scaled, turned, slanted or wiped.
+    /// Unless it distorts, nothing is scaled, turned or wiped.
     Scrambler(Group& stage, bool distorts) : stage_(stage), random_(stage.runtime().random()), distorts_(distorts) {}
 
     void change() {
@@ -72,7 +72,7 @@ private:
     Color someColor() { return Color::hex(random_.integer(0, 0xffffff), random_.real(0.3, 1)); }
 
     void addTo(Group& group) {
-        const int kind = random_.integer(0, 5);
+        const int kind = random_.integer(0, 4);
         if (kind == 0)
             group.add<Rect>({.size = someSize(), .at = somewhere(), .fill = someColor()});
         else if (kind == 1)
@@ -81,8 +81,6 @@ private:
             group.add<Image>({picture, someSize(), somewhere()});
         else if (kind == 3)
             group.add<Text>({"گچ پژ Ågy", Data::ColorsAndFonts::lalezar, 30, someColor(), somewhere()});
-        else if (kind == 4 && distorts_)
-            group.add<Line>({somewhere(), somewhere(), {6, someColor()}});
         else
             addTo(group.add<Group>(somewhere() * 0.3));
     }
@@ -103,9 +101,8 @@ private:
     bool distorts_;
 };
 
-/// After each few random changes, how many colour bytes of the patched screen are further than the tolerance from
-/// those of a full repaint; the worst count.
-int worstMismatch(Device& device, Scrambler scrambler, int tolerance) {
+/// The furthest that a colour byte of the patched screen ever is from that of a full repaint.
+int worstMismatch(Device& device, Scrambler scrambler) {
     const QImage& screen = device.runtime().renderer().screen();
     int worst = 0;
     for (int round = 0; round < 60; ++round) {
@@ -121,23 +118,23 @@ int worstMismatch(Device& device, Scrambler scrambler, int tolerance) {
         device.paint();
         if (patched == screen)
             continue;
-        const auto differs = [tolerance](uchar one, uchar other) { return std::abs(one - other) > tolerance ? 1 : 0; };
+        const auto further = [](int one, int other) { return std::max(one, other); };
+        const auto distance = [](uchar one, uchar other) { return std::abs(one - other); };
         const uchar* bytes = patched.constBits();
-        worst = std::max(worst, std::inner_product(bytes, bytes + patched.sizeInBytes(), screen.constBits(), 0,
-                                                   std::plus(), differs));
+        worst = std::inner_product(bytes, bytes + patched.sizeInBytes(), screen.constBits(), worst, further, distance);
     }
     return worst;
 }
 
 TEST_F(RendererTest, APartialRepaintEqualsAFullOnePixelForPixel) {
-    EXPECT_EQ(worstMismatch(device, Scrambler(stage, false), 0), 0);
+    EXPECT_EQ(worstMismatch(device, Scrambler(stage, false)), 0);
 }
 
-// Qt steps through what is turned or scaled from the edge of the patch, so its rounding depends on the patch.
+// Qt samples what is turned or scaled in fixed-point steps from the edge of the patch, which shifts a shade or two.
 TEST_F(RendererTest, WhatIsTurnedOrScaledLeavesNoTrail) {
     stage.add<ParticleEmitter>({.path = "Assets/Theme1/Effects/fireworks.json", .at = {160, 200}});
-    constexpr int bytesOfTwoEdgePixels = 6;
-    EXPECT_LE(worstMismatch(device, Scrambler(stage, true), 12), bytesOfTwoEdgePixels);
+    constexpr int tooFaintToSee = 10;
+    EXPECT_LE(worstMismatch(device, Scrambler(stage, true)), tooFaintToSee);
 }
 
 TEST_F(RendererTest, TheContentIsCentredBetweenBarsThatNothingPaintsOver) {
