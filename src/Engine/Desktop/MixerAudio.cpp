@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -25,6 +27,22 @@ struct Free {
 };
 using Effect = std::unique_ptr<Mix_Chunk, Free>;
 using Stream = std::unique_ptr<Mix_Music, Free>;
+
+/// Each sound system that SDL tries in vain prints a page of its own, so the standard error is shut meanwhile.
+bool openDeviceQuietly() {
+    const int usual = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    const int nowhere = usual < 0 ? -1 : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere >= 0) {
+        ::dup2(nowhere, STDERR_FILENO);
+        ::close(nowhere);
+    }
+    const bool isOpen = Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, samplesPerBuffer) == 0;
+    if (usual >= 0) {
+        ::dup2(usual, STDERR_FILENO);
+        ::close(usual);
+    }
+    return isOpen;
+}
 
 } // namespace
 
@@ -87,7 +105,7 @@ bool MixerAudio::open() {
         return mixer_ != nullptr;
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, samplesPerBuffer) != 0) {
+    if (!openDeviceQuietly()) {
         console_.writeLine(std::string("Playing without sound: ") + Mix_GetError());
         SDL_Quit();
         return false;

@@ -42,12 +42,17 @@ TEST(MixerAudio, MixesEveryEffectToItsEndWhileTheMusicGoesOn) {
 }
 
 TEST(MixerAudio, WithoutADeviceSaysSoOnceAndStaysSilent) {
-    setenv("SDL_AUDIODRIVER", "none", 1);
+    // Asked for a card that is not there, ALSA has much to say.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "hw:NoSuchCard", 1);
+    internal::CaptureStderr();
     FakeConsole console;
     MixerAudio audio(console);
     EXPECT_EQ(audio.loadSound("Assets/Audio/SFX/button.mp3"), std::nullopt);
     EXPECT_EQ(audio.loadStream("Assets/Audio/Music/mainMusic.mp3"), std::nullopt);
     audio.setPaused(true);
+    std::fputs("heard again", stderr);
+    EXPECT_EQ(internal::GetCapturedStderr(), "heard again");
     EXPECT_THAT(console.lines, SizeIs(1));
 }
 
