@@ -71,6 +71,14 @@ TEST_F(Login, TheRestoreCodeIsKeptAsSoonAsItArrivesAndNowhereInTheClear) {
     EXPECT_EQ(client.app().mainPlayer.restoreKey, code);
 }
 
+TEST_F(Login, TheLoadingSceneIsShowingBeforeAnythingThatBlocksIsTried) {
+    client.start();
+    EXPECT_TRUE(client.shows("در حال اتصال"));
+    EXPECT_EQ(client.network.attempts, 0);
+    client.frame();
+    EXPECT_EQ(client.network.attempts, 1);
+}
+
 TEST_F(Login, WithoutAServerEachPressTriesAgain) {
     server.setDown(true);
     client.start();

@@ -78,7 +78,8 @@ void LoadingSceneClass::initConnection() {
     playerLoader_.dropLogin();
     // Before connecting, which may fail: what belonged to the old connection is over either way.
     runtime().dispatch(EventData::Login_Started{});
-    network_.initConnection([this] { onConnected(); }, [this] { onConnectionFailed(); });
+    // Connecting and asking the keyring both block, so they wait for the next frame: by then the window is showing.
+    visit.after(0ms, [this] { network_.initConnection([this] { onConnected(); }, [this] { onConnectionFailed(); }); });
 }
 
 void LoadingSceneClass::onConnected() {
