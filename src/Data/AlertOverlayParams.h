@@ -16,8 +16,8 @@ struct AlertOverlayParams {
     bool hasSecondButton = false;
     std::optional<std::string> secondButtonText; ///< Absent: a cancel icon.
     std::function<void()> secondButtonAction;
-    bool hideWithoutAnimation =
-        false; ///< A press only runs its action, which must put another overlay in this one's place.
+    /// A press only runs its action, which must put another overlay in this one's place.
+    bool hideWithoutAnimation = false;
 };
 
 } // namespace Data

@@ -3,11 +3,20 @@
 #include "Data/ColorsAndFonts.h"
 
 #include <array>
+#include <chrono>
 
 namespace Data {
 
 /// One colour for each player; colour code or place n is at index n - 1.
 using PlayerColors = std::array<Engine::Color, 5>;
+
+/// Frames of a sheet, counted from 1, in the order in which they are shown.
+struct SpriteSequence {
+    std::string_view name;
+    std::array<int, 5> frames;
+    std::chrono::milliseconds time; ///< Of all the frames together.
+    int loopCount;
+};
 
 /// The colours, fonts and layout values that every view reads. The values are in Data/Themes/.
 ///
@@ -98,6 +107,7 @@ struct Theme {
     double animatedAvatarHeightScale;
     double animatedAvatarSheetWidthScale;
     double animatedAvatarSheetHeightScale;
+    SpriteSequence blinkAnimation;
     double playerIndicatorImageSizeRatio;
     double waitingSceneNameFrameWidth;
     double waitingSceneNameFrameHeight;
