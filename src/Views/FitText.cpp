@@ -1,15 +1,16 @@
 #include "Views/FitText.h"
 
 #include "Engine/Display/Text.h"
+#include "Utils/ToolBox/StringTools.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Views {
 
 Engine::Text& fitText(Engine::Text& text, double room, double smallestSize) {
-    if (text.width() > room)
-        text.setFontSize(std::max(std::floor(text.fontSize() * room / text.width()), smallestSize));
+    text.setMaxWidth(0);
+    Utils::ToolBox::StringTools::fixedTextSize(text, text.fontSize(), room);
+    text.setFontSize(std::max(text.fontSize(), smallestSize));
     text.setMaxWidth(std::max(room, 1.0));
     return text;
 }

@@ -1,6 +1,7 @@
 #include "Components/UIComponents/PlayerIndicator.h"
 
 #include "Utils/ToolBox/StringTools.h"
+#include "Views/FitText.h"
 
 namespace Components::UIComponents {
 
@@ -34,11 +35,9 @@ void PlayerIndicator::showPlace(int index, const std::string& name, bool isTaken
     square_.setImage(paths.WaitingScene_Folder + (isTaken ? "PlayerIndicator.png" : "PlayerIndicatorDisabled.png"));
     number_.setText(convertEnglishNumberToPersian(index));
 
-    // Only a name that is too long even at the smallest size is cut short.
-    const double room = frame_.width() - 8;
-    name_.setMaxWidth(0);
     name_.setText(name);
-    Utils::ToolBox::StringTools::fixedTextSize(name_, theme.fontSizeSet.normal, room).setMaxWidth(room);
+    name_.setFontSize(theme.fontSizeSet.normal);
+    Views::fitText(name_, frame_.width() - 8);
 }
 
 /// The disabled colours, without a place or for one that the theme has no colours for.

@@ -8,6 +8,7 @@
 #include "Managers/Routes.h"
 #include "Models/PlayerModel.h"
 #include "Utils/ToolBox/StringTools.h"
+#include "Views/FitText.h"
 
 namespace Views {
 namespace {
@@ -21,9 +22,9 @@ constexpr double barInset = 10;
 
 /// A long number shrinks to its room, and is cut short only when that is not enough.
 void fit(Engine::Text& label, std::string text, double fontSize, double room) {
-    label.setMaxWidth(0);
     label.setText(std::move(text));
-    Utils::ToolBox::StringTools::fixedTextSize(label, fontSize, room).setMaxWidth(room);
+    label.setFontSize(fontSize);
+    fitText(label, room);
 }
 
 } // namespace
