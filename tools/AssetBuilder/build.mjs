@@ -49,6 +49,8 @@ async function produce({ name, content, pixels }) {
     const rendering = promisify(execFile)(options.rsvg, [...size, `--output=${file}`], {
         env: { ...process.env, FONTCONFIG_FILE: fontConfigFile },
     });
+    // If the renderer gives up before it has read everything, its own message is the one worth seeing.
+    rendering.child.stdin.on('error', () => {});
     rendering.child.stdin.end(content);
     return rendering;
 }
