@@ -199,6 +199,13 @@ void RelayboxLibrary::onConnectionLost() {
         reconnect();
 }
 
+void RelayboxLibrary::renewConnection() {
+    if (socket_ && !isHolding_)
+        onConnectionLost();
+    if (!isHolding_)
+        reconnect();
+}
+
 void RelayboxLibrary::reconnect() {
     isHolding_ = reconnectCounter_ < std::ssize(Reconnection_Delays);
     if (isHolding_)

@@ -32,6 +32,9 @@ public:
     void close();
     /// Whether nothing more can arrive: there is no connection, no attempt is pending, and all is handed on.
     bool isDown() const { return !socket_ && !isHolding_ && received_.empty(); }
+    /// Gives up the connection, if there is one, and brings it back as a publication would. An attempt that is under
+    /// way is left to go on.
+    void renewConnection();
 
     /// A channel's first callback stays, as long as its owner does. False without a connection; the channel is then
     /// subscribed when the connection is back.

@@ -8,6 +8,7 @@
 #include "Managers/Round/JumpOffer.h"
 #include "Managers/Round/Lobby.h"
 #include "Managers/Round/Result.h"
+#include "Managers/Round/ResultWatch.h"
 #include "Managers/Round/ResumeCheck.h"
 #include "Managers/Round/ScoreKeeper.h"
 #include "Managers/Round/SpecialHints.h"
@@ -26,7 +27,8 @@ struct GameController::Crew {
     Round::JumpOffer jump{round, scores};
     Round::FreeHints freeHints{round};
     Round::SpecialHints specialHints{round};
-    Round::ResumeCheck resume{round, lobby};
+    Round::ResumeCheck resume{round, lobby, scores};
+    Round::ResultWatch resultWatch{round, resume};
     /// The request for a round. It ends with its reply, so that a doubled one starts nothing.
     Engine::Scope joining;
 };
@@ -84,13 +86,14 @@ void GameController::setupGame(const Replies::GameSnapshot& snapshot, bool isTut
     if (!isTutorial) {
         services_.network.subscribe(round.scope, round.channel(),
                                     [this](const Models::MessageData& message) { gameChannelMessageHandler(message); });
+        crew_->resume.begin([this](const Replies::GameGetInfo& record) { crew_->resultWatch.onEnded(record); });
+        crew_->resultWatch.begin([this](const Replies::GameResult& result) { finishGame(result); });
     }
     round.scope.on<EventData::Game_With_Friends_Left>([this] { leaveGame(); });
     crew_->boosters.addEventListenerForRelaeasingHintCells();
     crew_->scores.begin();
     crew_->jump.begin();
     crew_->freeHints.begin();
-    crew_->resume.begin();
     crew_->lobby.begin(snapshot);
 }
 
@@ -108,8 +111,7 @@ void GameController::gameChannelMessageHandler(const Models::MessageData& messag
     } else if (const auto* hint = message.as<Replies::GameSpecialHint>()) {
         crew_->specialHints.onMessage(*hint);
     } else if (const auto* result = message.as<Replies::GameResult>()) {
-        Round::announceResult(services_, *result);
-        cleanUpGame();
+        finishGame(*result);
     } else {
         services_.network.passToSuccessCallback(message);
     }
@@ -125,6 +127,11 @@ void GameController::cancelBoosters() {
 }
 
 // The way out
+
+void GameController::finishGame(const Replies::GameResult& result) {
+    Round::announceResult(services_, result);
+    cleanUpGame();
+}
 
 void GameController::leaveGame() {
     const Round::State& round = crew_->round;

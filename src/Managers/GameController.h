@@ -32,6 +32,7 @@ private:
     void requestGameWithFriends();
     void join(Constants::Game_Types gameType);
     void setupGame(const Replies::GameSnapshot& snapshot, bool isTutorial);
+    void finishGame(const Replies::GameResult& result);
     void leaveGame();
     void gameChannelMessageHandler(const Models::MessageData& message);
 

@@ -45,12 +45,16 @@ InputManager::InputManager(Engine::Runtime& runtime, AudioManager& audio, Dictio
 
 // The round
 
-void InputManager::prepareForFirstSelection(CellModelSet& cells, bool isTutorial) {
+void InputManager::setCellModelSet(CellModelSet& cells) {
     removeListenersAndCleanTimers();
     cells_ = &cells;
+    addListeners();
+}
+
+void InputManager::prepareForFirstSelection(bool isTutorial) {
+    clearSelection();
     isTutorial_ = isTutorial;
     coefficient_ = 1;
-    addListeners();
 }
 
 void InputManager::addListeners() {

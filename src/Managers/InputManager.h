@@ -34,7 +34,9 @@ public:
                  Models::PlayerModel& mainPlayer);
 
     /// Starts a round on these cells, which must last until removeListenersAndCleanTimers.
-    void prepareForFirstSelection(CellModelSet& cells, bool isTutorial);
+    void setCellModelSet(CellModelSet& cells);
+    /// Nothing is selected, and no boost runs.
+    void prepareForFirstSelection(bool isTutorial);
     /// Ends the round, with its selection and whatever was still to follow.
     void removeListenersAndCleanTimers();
 

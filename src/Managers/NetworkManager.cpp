@@ -23,7 +23,10 @@ NetworkManager::NetworkManager(Engine::Runtime& runtime, const Data::Settings& s
     scope_.listen(
         [this](const NetworkEventTypesData::Network_Reconnection& event) { onReconnection(event.customCallback); });
     scope_.on<NetworkEventTypesData::Network_Error>([this] { onNetworkError(); });
-    scope_.eachFrame([this](Engine::Duration) { watchWaits(); });
+    scope_.eachFrame([this](Engine::Duration) {
+        endWaitsIf([](const auto&, const Wait& wait) { return !wait.owner.isAlive(); });
+        watchConnection();
+    });
 }
 
 NetworkManager::~NetworkManager() = default;
@@ -53,6 +56,7 @@ void NetworkManager::initConnection(const std::function<void()>& onConnected, co
 }
 
 void NetworkManager::onNetworkError() {
+    listener_ = {};
     endAllWaits();
     unansweredLogin_.reset();
     runtime_.setActivityIndicator(false);
@@ -62,8 +66,26 @@ void NetworkManager::onNetworkError() {
                               .firstButtonAction = restartAction_});
 }
 
-bool NetworkManager::isDown() const {
-    return hub_ && hub_->isDown();
+void NetworkManager::keepConnected(const Engine::Scope& owner, std::function<void()> onRestored) {
+    listener_ = {.owner = owner.lifetime(), .onRestored = std::move(onRestored)};
+}
+
+void NetworkManager::renewConnection() {
+    if (hub_)
+        hub_->renewConnection();
+}
+
+void NetworkManager::watchConnection() {
+    if (!hub_ || !hub_->isDown())
+        return;
+    // A server that cuts off the login is not tried over and over.
+    if (listener_.owner.isAlive() && !relogin_)
+        return renewConnection();
+
+    // A player who waits can do nothing that would notice the loss. The request may have been carried out, so it is
+    // not sent again.
+    if (listener_.owner.isAlive() || runtime_.isActivityIndicatorOn() || !waits_.empty() || unansweredLogin_)
+        onNetworkError();
 }
 
 void NetworkManager::onReconnection(std::function<void()> releaseHeld) {
@@ -92,7 +114,7 @@ std::string NetworkManager::encode(std::string_view type, const std::string& cha
     return Helpers::ThriftHelper::getJSONMessage(type, channel, data, now);
 }
 
-void NetworkManager::publish(std::string_view type, const std::string& channel, const std::any& data,
+bool NetworkManager::publish(std::string_view type, const std::string& channel, const std::any& data,
                              const Engine::Scope* waiter) {
     Engine::require(hub_ != nullptr, "The connection must be started before anything is sent.");
     const std::string text = encode(type, channel, data);
@@ -102,7 +124,7 @@ void NetworkManager::publish(std::string_view type, const std::string& channel, 
         waits_[std::string(type)] = {.owner = waiter->lifetime(), .text = text};
         runtime_.setActivityIndicator(true);
     }
-    hub_->publish(text);
+    return hub_->publish(text);
 }
 
 void NetworkManager::setFailureCallback(const Engine::Scope& owner, OnFailure onFailure) {
@@ -133,8 +155,11 @@ void NetworkManager::messageHandler(const std::string& text) {
         return onError(*error);
 
     if (message.as<Replies::PlayerLoad>()) {
-        if (relogin_ && !finishRelogin())
+        if (relogin_ && !finishRelogin()) {
+            if (listener_.owner.isAlive())
+                listener_.onRestored();
             return;
+        }
         unansweredLogin_.reset();
     }
     if (const auto callback = hub_->callbackOf(message.channelName); callback.owner.isAlive())
@@ -163,15 +188,6 @@ void NetworkManager::passToSuccessCallback(const Models::MessageData& message) {
 }
 
 // The activity indicator
-
-void NetworkManager::watchWaits() {
-    endWaitsIf([](const auto&, const Wait& wait) { return !wait.owner.isAlive(); });
-
-    // A player who waits can do nothing that would notice the loss. The request may have been carried out, so it is
-    // not sent again.
-    if ((runtime_.isActivityIndicatorOn() || !waits_.empty() || unansweredLogin_) && isDown())
-        onNetworkError();
-}
 
 void NetworkManager::endWaitsIf(const std::function<bool(const std::string&, const Wait&)>& isOver) {
     const auto ended = std::erase_if(waits_, [&](const auto& entry) { return isOver(entry.first, entry.second); });

@@ -46,8 +46,11 @@ public:
     void setRestartAction(std::function<void()> action) { restartAction_ = std::move(action); }
     /// Turns the activity indicator off and shows the no-connection alert.
     void onNetworkError();
-    /// The connection is gone, and nothing is under way to bring it back.
-    [[nodiscard]] bool isDown() const;
+    /// For one who mostly listens. While the owner lasts, a lost connection is brought back without waiting for a
+    /// publication to find it gone. The callback runs each time the player is logged in again.
+    void keepConnected(const Engine::Scope& owner, std::function<void()> onRestored);
+    /// For a connection that seems open and yet brings no answer.
+    void renewConnection();
 
     // Requests. They name the main channel.
 
@@ -67,16 +70,16 @@ public:
         send(std::move(data));
     }
 
-    /// A message without callbacks.
+    /// A message without callbacks. False if it has not gone out yet, for want of a connection.
     template <class Request>
-    void send(Request data) {
-        sendOn(mainChannel_, std::move(data));
+    bool send(Request data) {
+        return sendOn(mainChannel_, std::move(data));
     }
 
     /// The same, naming another channel.
     template <class Request>
-    void sendOn(const std::string& channel, Request data) {
-        publish(Request::type, channel, std::move(data), nullptr);
+    bool sendOn(const std::string& channel, Request data) {
+        return publish(Request::type, channel, std::move(data), nullptr);
     }
 
     /// Takes the failure slot, for a message that has no reply of its own and yet may be refused.
@@ -115,6 +118,12 @@ private:
         std::optional<std::string> ownLogin; ///< The game's own login, when that had no answer yet and serves for both.
     };
 
+    /// Who has asked to be kept connected.
+    struct Listener {
+        Engine::Lifetime owner;
+        std::function<void()> onRestored;
+    };
+
     template <class Request>
     void listenForReply(const Engine::Scope& owner, OnSuccess<Request> onSuccess, OnFailure onFailure) {
         if (onSuccess) {
@@ -128,7 +137,7 @@ private:
     }
 
     std::string encode(std::string_view type, const std::string& channel, const std::any& data) const;
-    void publish(std::string_view type, const std::string& channel, const std::any& data, const Engine::Scope* waiter);
+    bool publish(std::string_view type, const std::string& channel, const std::any& data, const Engine::Scope* waiter);
 
     void messageHandler(const std::string& text);
     void onError(const Replies::Error& error);
@@ -137,7 +146,7 @@ private:
 
     void saveMainChannel(std::string_view channel);
 
-    void watchWaits();
+    void watchConnection();
     void endWaitsIf(const std::function<bool(const std::string& type, const Wait&)>& isOver);
     void endAllWaits();
 
@@ -155,6 +164,7 @@ private:
     std::map<std::string, Wait> waits_; ///< By type.
     std::optional<std::string> unansweredLogin_;
     std::optional<Relogin> relogin_;
+    Listener listener_;
 
     Engine::Scope scope_;
 };

@@ -14,7 +14,7 @@ std::vector<TutorialStepModel> numberedSteps() {
     std::vector<TutorialStepModel> steps;
     for (const auto& step : Data::TutorialData2::steps()) {
         const int index = static_cast<int>(steps.size()) + 1;
-        steps.push_back({step, index, 10 * index});
+        steps.push_back({{}, step, index, 10 * index});
     }
     return steps;
 }

@@ -20,7 +20,8 @@ struct RankWindowTest : UiTest {
             ranks.setPlayerProperties({name, name, 90 - 10 * place, place % 5 + 1, 0, name[0] == me});
         }
         ranks.fillUpTo(3);
-        stage.add<Components::UIComponents::RankIndicatorComponent>(ui, ranks).setPosition(160, 100);
+        stage.add<Components::UIComponents::RankIndicatorComponent>(ui, ranks, std::string(1, me))
+            .setPosition(160, 100);
     }
     void score(const std::string& player, int total) {
         ranks.updateAndSort(player, total);

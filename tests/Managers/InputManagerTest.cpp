@@ -41,7 +41,7 @@ struct InputManagerTest : UiTest {
             cells.try_emplace(id, data);
             views[id].number = id;
         }
-        input.prepareForFirstSelection(cells, false);
+        input.setCellModelSet(cells);
         scope.on<EventData::Met_Minimum_Required_Word_Letter>([this] { canConfirm = true; });
         scope.on<EventData::Remove_Word_From_Footer>([this] { canConfirm = false; });
         scope.listen([this](const EventData::Correct_Word_Touched& event) {

@@ -12,8 +12,9 @@ constexpr double frameLine = 2;
 
 } // namespace
 
-RankIndicatorComponent::RankIndicatorComponent(const Views::Context& context, const Models::InGameRankModel& rankModel)
-    : ParentView(context, {}, "rankWindow"), shown_(windowOf(rankModel)) {
+RankIndicatorComponent::RankIndicatorComponent(const Views::Context& context, const Models::InGameRankModel& rankModel,
+                                               std::string mainPlayerId)
+    : ParentView(context, {}, "rankWindow"), mainPlayerId_(std::move(mainPlayerId)), shown_(windowOf(rankModel)) {
     const Size frame{theme.rankIndicatorRectWidth, theme.rankIndicatorRectHeight};
     add<Image>({.path = paths.Game_Scene_Folder + "rankFrame.png", .size = frame});
     auto& inside = add<Group>();
@@ -25,15 +26,24 @@ RankIndicatorComponent::RankIndicatorComponent(const Views::Context& context, co
     scope.listen([this](const EventData::Update_Rank& event) { update(windowOf(event.rankModel)); });
 }
 
+std::pair<int, int> RankIndicatorComponent::findPlayerRankAndColor(const Models::InGameRankModel& rankModel,
+                                                                   std::string_view playerId) {
+    const auto& rows = rankModel.rows();
+    const auto row = std::ranges::find(rows, playerId, &Models::InGameRankModel::Row::playerId);
+    if (row == rows.end())
+        return {0, 0};
+    return {static_cast<int>(row - rows.begin()) + 1, row->playerColor};
+}
+
 bool RankIndicatorComponent::Entry::isSamePlayer(const Entry& other) const {
     return player.playerId == other.player.playerId && (!player.isPlaceholder() || rank == other.rank);
 }
 
-RankIndicatorComponent::Window RankIndicatorComponent::windowOf(Models::InGameRankModel rankModel) {
+RankIndicatorComponent::Window RankIndicatorComponent::windowOf(Models::InGameRankModel rankModel) const {
     constexpr int size = slotCount;
     rankModel.fillUpTo(size);
     const int lastStart = static_cast<int>(rankModel.rows().size()) - size + 1;
-    int rank = std::clamp(rankModel.findPlayerRank().value_or(1) - 1, 1, lastStart);
+    int rank = std::clamp(findPlayerRankAndColor(rankModel, mainPlayerId_).first - 1, 1, lastStart);
 
     Window window;
     for (Entry& entry : window) {

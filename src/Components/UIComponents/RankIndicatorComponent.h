@@ -10,7 +10,12 @@ namespace Components::UIComponents {
 /// to their new places, and one whose player has dropped out goes down and comes back with the one who entered.
 class RankIndicatorComponent : public Views::ParentView {
 public:
-    RankIndicatorComponent(const Views::Context& context, const Models::InGameRankModel& rankModel);
+    RankIndicatorComponent(const Views::Context& context, const Models::InGameRankModel& rankModel,
+                           std::string mainPlayerId);
+
+    /// Both are 0 for a player who is not in the table.
+    static std::pair<int, int> findPlayerRankAndColor(const Models::InGameRankModel& rankModel,
+                                                      std::string_view playerId);
 
 private:
     static constexpr std::size_t slotCount = 3;
@@ -23,11 +28,12 @@ private:
     };
     using Window = std::array<Entry, slotCount>;
 
-    static Window windowOf(Models::InGameRankModel rankModel);
+    [[nodiscard]] Window windowOf(Models::InGameRankModel rankModel) const;
     [[nodiscard]] double slotY(std::size_t slot) const;
     void placeRows();
     void update(const Window& window);
 
+    std::string mainPlayerId_;
     std::array<Views::RankIndicatorRowView*, slotCount> rows_{};
     Window shown_;
 };

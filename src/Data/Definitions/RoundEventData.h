@@ -130,6 +130,7 @@ struct Update_Scroll_Position {
     int columnIndex;
 };
 
+/// The raw counts behind Update_Scroll_Position. The sparks need none of it: a cell knows where it stands.
 struct Visible_Top_Left_Cell_Get_Changed {
     static constexpr std::string_view name = "visibleTopLeftCellGetChanged";
     int topLeftVisibleCellRowIndex; ///< 0 while the board stands at its start, as is the column.

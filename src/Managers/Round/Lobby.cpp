@@ -24,11 +24,6 @@ void Lobby::begin(const Replies::GameSnapshot& snapshot) {
         round_.network.request(round_.scope, Requests::GameStart{.gameId = round_.game->id},
                                [this](const Replies::GameStart& reply) { handleGameStatus(reply, false); });
     });
-    // A player who waits for opponents sends nothing, and so would never learn that the connection has gone.
-    round_.scope.every(1s, [this] {
-        if (stage_ == Stage::Waiting && round_.runtime.scenes().currentOverlayName().empty() && round_.network.isDown())
-            round_.network.onNetworkError();
-    });
     enter(snapshot);
 }
 
@@ -98,11 +93,11 @@ void Lobby::takeOwnedCells() {
     }
 }
 
-/// The rank table is made only now, since players may come and go until the last moment.
+/// The rank table is filled only now, since players may come and go until the last moment.
 void Lobby::openGameScene(std::function<void()> checkForEnableBoostScore) {
     stage_ = Stage::Playing;
     countDown_.cancel();
-    *round_.rankModel = Models::InGameRankModel(round_.game->joinedPlayers);
+    round_.rankModel->updateRankModel(round_.game->joinedPlayers);
     round_.rankModel->fillUpTo(rankWindowRows);
     round_.runtime.scenes().gotoScene(Scenes::GameScene{.gameModel = round_.game,
                                                         .rankModel = round_.rankModel,

@@ -3,51 +3,68 @@
 #include "Managers/Alerts.h"
 #include "Managers/NetworkManager.h"
 #include "Managers/Round/Lobby.h"
+#include "Managers/Round/ScoreKeeper.h"
 #include "Managers/Routes.h"
 
 #include <utility>
 
 namespace Managers::Round {
 
-void ResumeCheck::begin() {
-    unanswered_.reset();
-    if (!round_.isTutorial)
-        round_.scope.listen([this](const EventData::App_Resumed& event) { onResumed(event); });
+void ResumeCheck::begin(std::function<void(const Replies::GameGetInfo&)> onEnded) {
+    onEnded_ = std::move(onEnded);
+    question_ = Question::None;
+    absence_.reset();
+    round_.scope.listen([this](const EventData::App_Resumed& event) { onResumed(event); });
+    round_.network.keepConnected(round_.scope, [this] {
+        scores_.onConnectionRestored();
+        ask(round_.runtime.scenes().isCurrent<Scenes::WaitingScene>());
+    });
 }
 
 void ResumeCheck::onResumed(const EventData::App_Resumed& event) {
-    // An earlier absence that has had no answer is still to be taken off the clock.
-    unanswered_ = {.length = event.suspensionTime + (unanswered_ ? unanswered_->length : 0s),
-                   .endedAt = std::chrono::sys_seconds{event.suspensionStartTime + event.suspensionTime +
-                                                       round_.mainPlayer.timeDelta}};
+    absence_ = {.length = event.suspensionTime + (absence_ ? absence_->length : 0s),
+                .endedAt = std::chrono::sys_seconds{event.suspensionStartTime + event.suspensionTime +
+                                                    round_.mainPlayer.timeDelta}};
+    ask(true);
+}
+
+void ResumeCheck::ask(bool isVital) {
+    if (question_ != Question::OpenAndVital)
+        question_ = isVital ? Question::OpenAndVital : Question::Open;
     round_.network.send(
         round_.scope, Requests::GameGetInfo{.id = round_.game->id},
-        [this](const Replies::GameGetInfo& reply) {
-            if (const auto absence = std::exchange(unanswered_, std::nullopt))
-                catchUp(reply, *absence);
-        },
+        [this](const Replies::GameGetInfo& reply) { catchUp(reply); },
         [this](const Replies::Error& error) { onFailure(error); });
 }
 
-void ResumeCheck::catchUp(const Replies::GameGetInfo& reply, Absence absence) {
+void ResumeCheck::catchUp(const Replies::GameGetInfo& reply) {
+    question_ = Question::None;
+    const std::optional<Absence> absence = std::exchange(absence_, std::nullopt);
     Models::GameModel& game = *round_.game;
     if (reply.createdAt)
         game.createdAt = std::chrono::sys_seconds{std::chrono::seconds{*reply.createdAt}};
     game.gameStatus = reply.gameStatus.value_or(game.gameStatus);
-    const bool hasRunOut = game.createdAt && *game.createdAt + game.duration <= absence.endedAt;
+    const bool hasRunOut = absence && game.createdAt && *game.createdAt + game.duration <= absence->endedAt;
+    const bool hasEnded = reply.gameStatus == Constants::Game_Status::Ended;
 
     Engine::Runtime& runtime = round_.runtime;
     if (runtime.scenes().isCurrent<Scenes::GameScene>()) {
-        runtime.dispatch(
-            EventData::Game_Resumed{.suspendTime = absence.length, .mustShowActivityIndicator = !hasRunOut});
+        if (reply.joinedPlayers && !hasEnded)
+            scores_.reconcile(*reply.joinedPlayers);
+        if (absence) {
+            runtime.dispatch(
+                EventData::Game_Resumed{.suspendTime = absence->length, .mustShowActivityIndicator = !hasRunOut});
+        }
     } else if (runtime.scenes().isCurrent<Scenes::WaitingScene>()) {
-        if (hasRunOut) {
+        if (hasRunOut || hasEnded) {
             lobby_.cancelCountDown();
             runtime.dispatch(EventData::Game_Resumed{.timeIsFinished = true});
         } else {
             lobby_.enter(reply);
         }
     }
+    if (hasEnded)
+        onEnded_(reply);
     if (hasRunOut) {
         round_.alerts.showAlertOverlay({.title = "پایان بازی",
                                         .contentText = "متاسفانه زمان این دست از بازی به پایان رسیده است.",
@@ -57,10 +74,12 @@ void ResumeCheck::catchUp(const Replies::GameGetInfo& reply, Absence absence) {
 }
 
 void ResumeCheck::onFailure(const Replies::Error& error) {
+    round_.runtime.setActivityIndicator(false);
     // The failure callback outlasts the reply. An error that comes then is about something else, and ends no round.
-    if (!unanswered_)
+    if (std::exchange(question_, Question::None) != Question::OpenAndVital)
         return round_.alerts.showFailure(error.errorMessage.value_or(""));
 
+    question_ = Question::GivenUp;
     auto alert = Alerts::failure(unexpectedErrorText);
     alert.firstButtonAction = [&scenes = round_.runtime.scenes()] { scenes.gotoScene(Scenes::MainMenuScene{}); };
     round_.alerts.showAlertOverlay(std::move(alert));

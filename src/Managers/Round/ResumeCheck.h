@@ -5,13 +5,21 @@
 namespace Managers::Round {
 
 class Lobby;
+class ScoreKeeper;
 
-/// When the game comes back from the background, asks the server how the round stands and catches up with it.
+/// When the game comes back from the background or from a lost connection, asks the server how the round stands and
+/// catches up with it.
 class ResumeCheck {
 public:
-    ResumeCheck(State& round, Lobby& lobby) : round_(round), lobby_(lobby) {}
+    enum class Question { None, Open, OpenAndVital, GivenUp };
 
-    void begin();
+    ResumeCheck(State& round, Lobby& lobby, ScoreKeeper& scores) : round_(round), lobby_(lobby), scores_(scores) {}
+
+    /// The callback gets each answer that tells of a round that has ended.
+    void begin(std::function<void(const Replies::GameGetInfo&)> onEnded);
+    /// If a vital question is refused, the player is led back to the main menu.
+    void ask(bool isVital);
+    [[nodiscard]] Question question() const { return question_; }
 
 private:
     struct Absence {
@@ -20,12 +28,15 @@ private:
     };
 
     void onResumed(const EventData::App_Resumed& event);
-    void catchUp(const Replies::GameGetInfo& reply, Absence absence);
+    void catchUp(const Replies::GameGetInfo& reply);
     void onFailure(const Replies::Error& error);
 
     State& round_;
     Lobby& lobby_;
-    std::optional<Absence> unanswered_;
+    ScoreKeeper& scores_;
+    std::function<void(const Replies::GameGetInfo&)> onEnded_;
+    Question question_ = Question::None;
+    std::optional<Absence> absence_; ///< Not yet taken off the clock.
 };
 
 } // namespace Managers::Round

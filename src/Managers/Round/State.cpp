@@ -10,13 +10,13 @@
 namespace Managers::Round {
 
 void State::open(const Replies::GameSnapshot& snapshot, bool isTutorialRound) {
-    // First, because it fails without a dictionary, and then no round must exist.
-    input.prepareForFirstSelection(cells, isTutorialRound);
     isTutorial = isTutorialRound;
     game = std::make_shared<Models::GameModel>(snapshot, mainPlayer.id);
     rankModel = std::make_shared<Models::InGameRankModel>(game->joinedPlayers);
     for (const auto& [id, data] : game->boardModel.cellsData)
         cells.try_emplace(id, data);
+    input.setCellModelSet(cells);
+    input.prepareForFirstSelection(isTutorial);
 }
 
 void State::close() {

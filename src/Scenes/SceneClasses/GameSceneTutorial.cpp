@@ -39,7 +39,7 @@ void GameSceneTutorial::animateWordOnTutorial(const Step& step, Done done) {
     cellIds_ = step.cellIds;
     heldStep_ = std::move(done);
     board_.setBoardEnabled(false);
-    footer_.setCheckButtonEnabled(false);
+    footer_.setButtonsEnabled("checkButton", false);
     setBoostersEnabled(false);
     board_.highlightWord(cellIds_);
     pointAtLetter(0);
@@ -57,7 +57,7 @@ void GameSceneTutorial::pointAtLetter(std::size_t position) {
     }
     board_.setBoardEnabled(false);
     board_.removeHighlight(cellIds_);
-    footer_.setCheckButtonEnabled(true);
+    footer_.setButtonsEnabled("checkButton", true);
     finishHeldStep();
 }
 

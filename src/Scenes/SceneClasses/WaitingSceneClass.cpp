@@ -128,15 +128,8 @@ void WaitingSceneClass::buildPlaces(int count) {
 }
 
 void WaitingSceneClass::listenToRound() {
-    visit.listen([this](const EventData::Player_Joined_To_Game& event) {
-        runtime().services().system.vibrate();
-        showPlayers(event.joinedPlayers);
-    });
-    visit.listen([this](const EventData::Ready_To_Start_Game& event) {
-        runtime().services().system.vibrate();
-        showPlayers(event.joinedPlayers);
-        startCountDown();
-    });
+    visit.listen([this](const EventData::Player_Joined_To_Game& event) { playerJoinedToGame(event.joinedPlayers); });
+    visit.listen([this](const EventData::Ready_To_Start_Game& event) { readyToStartGame(event.joinedPlayers); });
     visit.listen([this](const EventData::Game_Resumed& event) {
         if (event.timeIsFinished)
             stopCountDownAtZero();
@@ -146,6 +139,16 @@ void WaitingSceneClass::listenToRound() {
         visit.keep(add<Views::GameResultView2>(
             ui, {.result = result, .mainPlayer = mainPlayer_, .words = words_, .at = ui.screen().center()}));
     });
+}
+
+void WaitingSceneClass::playerJoinedToGame(const Models::JoinedPlayers& players) {
+    runtime().services().system.vibrate();
+    showPlayers(players);
+}
+
+void WaitingSceneClass::readyToStartGame(const Models::JoinedPlayers& players) {
+    playerJoinedToGame(players);
+    startCountDown();
 }
 
 void WaitingSceneClass::askBeforeLeaving() {

@@ -39,6 +39,8 @@ private:
     void buildButtons();
     void buildPlaces(int count);
     void listenToRound();
+    void playerJoinedToGame(const Models::JoinedPlayers& players);
+    void readyToStartGame(const Models::JoinedPlayers& players);
     void askBeforeLeaving();
 
     void showStatus(const std::string& text);

@@ -17,7 +17,7 @@ BoosterView::BoosterView(const Context& context, const Params& params)
           ui, {.id = params.booster.name,
                .imageName = paths.Booster_Folder + params.booster.name + ".png",
                .size = {theme.gameSceneButtonWidth, theme.gameSceneButtonHeight},
-               .onRelease = params.onRelease})),
+               .onRelease = [this, request = params.callbackFunction] { request(boosterId_, prompt_.answer()); }})),
       boosterId_(params.booster.id),
       waitingIndicator_(Components::UIComponents::addSpinner(*this, paths.Booster_Folder)),
       costGroup_(add<Group>(Point{0, button.bottom() + 1 + coinSize.height / 2})),

@@ -2,6 +2,7 @@
 
 #include "Components/UIComponents/ButtonComponent.h"
 #include "Models/BoostModel.h"
+#include "Views/Round/TutorialPrompt.h"
 
 namespace Engine {
 class Spinner;
@@ -15,7 +16,8 @@ public:
     struct Params {
         Models::BoostModel booster; ///< Its name is that of its image, and the key's id.
         Point at;
-        std::function<void()> onRelease;
+        /// The tutorial's callback is empty unless it has asked for this press.
+        std::function<void(int boosterId, const std::function<void()>& tutorialCallback)> callbackFunction;
     };
 
     BoosterView(const Context& context, const Params& params);
@@ -27,6 +29,10 @@ public:
     /// Changes nothing that can be seen.
     void setButtonEnabled(bool isEnabled) { button.setEnabled(isEnabled); }
 
+    // For the tutorial. Both last until the next press.
+    void setTutorialCallback(std::function<void()> callback) { prompt_.callback = std::move(callback); }
+    void pointAtButton() { prompt_.pointAt(ui, button); }
+
 private:
     void updateCost(int boosterId, int cost);
 
@@ -36,6 +42,7 @@ private:
     Image& costIcon_;
     Text& costText_;
     Weak<Text> freeLabel_;
+    TutorialPrompt prompt_;
 };
 
 } // namespace Views

@@ -1,6 +1,5 @@
 #include "Views/Round/GameSceneFooterView.h"
 
-#include "Components/UIComponents/PointerComponent.h"
 #include "Data/Definitions/RoundEventData.h"
 #include "Views/Round/BoosterView.h"
 
@@ -11,7 +10,7 @@ namespace {
 
 using Models::BoostModel;
 
-constexpr double topPadding = 6;
+constexpr double topPadding = 4;
 
 } // namespace
 
@@ -49,13 +48,10 @@ void GameSceneFooterView::buildBooster(const Params& params, int boosterId, std:
     const auto offered = params.boosters.find(boosterId);
     if (offered == params.boosters.end())
         return;
-    const auto onRelease = [this, boosterId, request = params.requestBoost] {
-        request(boosterId, boostPrompt_.answer());
-    };
     boosterButtons_[boosterId] =
         &add<BoosterView>(ui, {.booster = {.id = boosterId, .cost = offered->second.cost, .name = std::move(name)},
                                .at = at,
-                               .onRelease = onRelease});
+                               .callbackFunction = params.requestBoost});
 }
 
 void GameSceneFooterView::listen() {
@@ -88,6 +84,11 @@ BoosterView* GameSceneFooterView::find(int boosterId) const {
     return found == boosterButtons_.end() ? nullptr : found->second;
 }
 
+void GameSceneFooterView::setButtonsEnabled(std::string_view name, bool isEnabled) {
+    if (name == checkButton_->id)
+        checkButton_->setEnabled(isEnabled);
+}
+
 void GameSceneFooterView::setBoosterEnabled(int boosterId, bool isEnabled) {
     if (BoosterView* booster = find(boosterId)) {
         booster->setButtonEnabled(isEnabled);
@@ -96,23 +97,15 @@ void GameSceneFooterView::setBoosterEnabled(int boosterId, bool isEnabled) {
 }
 
 void GameSceneFooterView::pointAtCheckButton(Action tutorialCallback) {
-    ask(checkPrompt_, checkButton_->position(), std::move(tutorialCallback));
+    checkPrompt_.callback = std::move(tutorialCallback);
+    checkPrompt_.pointAt(ui, *checkButton_);
 }
 
 void GameSceneFooterView::pointAtBoostButton(Action tutorialCallback) {
-    if (const BoosterView* booster = find(BoostModel::Score_Boost_Id))
-        ask(boostPrompt_, booster->position(), std::move(tutorialCallback));
-}
-
-void GameSceneFooterView::ask(Prompt& prompt, Point at, Action tutorialCallback) {
-    discard(prompt.pointer);
-    prompt = {.pointer = add<Components::UIComponents::PointerComponent>(ui, at),
-              .callback = std::move(tutorialCallback)};
-}
-
-GameSceneFooterView::Action GameSceneFooterView::Prompt::answer() {
-    discard(pointer);
-    return std::exchange(callback, nullptr);
+    if (BoosterView* booster = find(BoostModel::Score_Boost_Id)) {
+        booster->setTutorialCallback(std::move(tutorialCallback));
+        booster->pointAtButton();
+    }
 }
 
 } // namespace Views

@@ -2,6 +2,7 @@
 
 #include "Components/UIComponents/ButtonComponent.h"
 #include "Models/BoostModel.h"
+#include "Views/Round/TutorialPrompt.h"
 
 #include <map>
 
@@ -26,7 +27,8 @@ public:
     GameSceneFooterView(const Context& context, const Params& params);
 
     // For the tutorial. A callback goes with the next press only.
-    void setCheckButtonEnabled(bool isEnabled) { checkButton_->setEnabled(isEnabled); }
+    /// By the control's id. Any other name is ignored.
+    void setButtonsEnabled(std::string_view name, bool isEnabled);
     /// Disabled, it is hidden too.
     void setBoosterEnabled(int boosterId, bool isEnabled);
     void pointAtCheckButton(Action tutorialCallback);
@@ -35,26 +37,15 @@ public:
 private:
     using ButtonComponent = Components::UIComponents::ButtonComponent;
 
-    /// A press that the tutorial waits for.
-    struct Prompt {
-        Weak<DisplayObject> pointer;
-        Action callback;
-
-        /// Removes the pointer and hands over the callback, if there is one.
-        Action answer();
-    };
-
     void buildCheckButton(Point at, Action submit);
     void buildBooster(const Params& params, int boosterId, std::string name, Point at);
     void listen();
     void showCheckButton(bool isReady);
-    void ask(Prompt& prompt, Point at, Action tutorialCallback);
     [[nodiscard]] BoosterView* find(int boosterId) const;
 
     ButtonComponent* checkButton_ = nullptr;
     std::map<int, BoosterView*> boosterButtons_;
-    Prompt checkPrompt_;
-    Prompt boostPrompt_;
+    TutorialPrompt checkPrompt_;
 };
 
 } // namespace Views

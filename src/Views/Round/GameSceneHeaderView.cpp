@@ -23,7 +23,7 @@ GameSceneHeaderView::GameSceneHeaderView(const Context& context, const Params& p
                                         .size = {ui.screen().width, theme.gameSceneHeaderHeight}})
                                 .bounds();
     const DisplayObject& avatar = buildAvatar(bar);
-    const DisplayObject& rankWindow = buildRankWindow(bar, params.rankModel);
+    const DisplayObject& rankWindow = buildRankWindow(bar, params);
 
     GameSceneLabel& gold = buildGoldLabel(params.mainPlayer.gold);
     gold.setX((avatar.right() + rankWindow.left()) / 2 - 2);
@@ -44,9 +44,8 @@ Engine::DisplayObject& GameSceneHeaderView::buildAvatar(const Engine::Box& bar) 
     return avatar;
 }
 
-Engine::DisplayObject& GameSceneHeaderView::buildRankWindow(const Engine::Box& bar,
-                                                            const Models::InGameRankModel& rankModel) {
-    auto& window = add<Components::UIComponents::RankIndicatorComponent>(ui, rankModel);
+Engine::DisplayObject& GameSceneHeaderView::buildRankWindow(const Engine::Box& bar, const Params& params) {
+    auto& window = add<Components::UIComponents::RankIndicatorComponent>(ui, params.rankModel, params.mainPlayer.id);
     const double margin = (bar.height() - window.height()) / 2 - gap;
     window.setRight(bar.right - margin);
     window.setTop(bar.top + margin);

@@ -30,7 +30,7 @@ public:
 
 private:
     DisplayObject& buildAvatar(const Engine::Box& bar);
-    DisplayObject& buildRankWindow(const Engine::Box& bar, const Models::InGameRankModel& rankModel);
+    DisplayObject& buildRankWindow(const Engine::Box& bar, const Params& params);
     GameSceneLabel& buildGoldLabel(int gold);
     GameSceneLabel& buildClock(const Params& params);
 

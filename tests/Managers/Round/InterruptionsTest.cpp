@@ -1,4 +1,5 @@
 #include "Managers/Round/RoundTest.h"
+#include "server/World.h"
 
 namespace Tests {
 namespace {
@@ -10,6 +11,8 @@ struct Interruptions : RoundTest {
         client.resume();
         client.wait(500ms);
     }
+    /// The server need not keep for later what a client was not there to hear.
+    void missWhatWasSent() { server.world().relay.forgetHeld(client.account().id); }
     void logInAgain() {
         client.waitForText("اتصال خود به اینترنت");
         server.setDown(false);
@@ -65,6 +68,71 @@ TEST_F(Interruptions, ALostConnectionLosesAndDoublesNoWord) {
 
     server.finishRound(client);
     waitForResult();
+}
+
+TEST_F(Interruptions, APlayerWhoOnlyWatchesGetsTheWordsThatWereMissed) {
+    server.cut(client);
+    const auto missed = server.layOpponentWord(client, {.near = 140});
+    missWhatWasSent();
+    client.wait(2s);
+    EXPECT_THAT(looksOf(client, missed.cells), Each(StartsWith("player")));
+    EXPECT_THAT(textIn(client, "rankWindow"), HasSubstr(" " + convertEnglishNumberToPersian(missed.score) + " "));
+    EXPECT_EQ(client.overlayName(), "");
+}
+
+TEST_F(Interruptions, AWordThatDiedOnTheLineIsSentAgainAndNoOther) {
+    for (const int wordCount : {1, 3}) { // The server has none of the player's words, and then some.
+        server.line(client).bytesPerFrame = 0;
+        play();
+        server.cut(client);
+        server.line(client) = {};
+        client.wait(2s);
+        expectInStep(wordCount);
+
+        play();
+        server.cut(client);
+        client.wait(2s);
+        expectInStep(wordCount + 1);
+    }
+}
+
+TEST_F(Interruptions, AConnectionLostWhileTheResultIsAwaitedStillBringsIt) {
+    server.advance(179s, 500ms);
+    client.waitUntil([this] { return client.isWaiting(); }, "the clock's end");
+    server.cut(client);
+    waitForResult();
+    EXPECT_EQ(client.overlayName(), "");
+}
+
+TEST_F(Interruptions, AResultThatASilentLineSwallowedIsMadeFromTheServersRecord) {
+    const auto word = play();
+    server.line(client).bytesPerFrame = 0;
+    server.advance(190s, 500ms);
+    ASSERT_TRUE(client.isWaiting());
+    server.cut(client);
+    server.line(client) = {};
+    waitForResult();
+    EXPECT_FALSE(client.isWaiting());
+    EXPECT_THAT(textIn(client, "rankTable"), HasSubstr(convertEnglishNumberToPersian(word.score) + " نیما"));
+}
+
+TEST_F(Interruptions, AnUnansweredQuestionForTheResultIsAskedOnANewConnection) {
+    server.dropNext(Type::Game_Result);
+    server.dropNext(Type::Game_Get_Info);
+    server.advance(180s, 500ms);
+    waitForResult();
+    EXPECT_EQ(server.count(Type::Player_Load), 2);
+}
+
+TEST_F(Interruptions, AFailedCheckIsNotHiddenBehindTheWaitForTheResult) {
+    server.dropNext(Type::Game_Result);
+    server.advance(181s, 500ms);
+    server.refuseNext(Type::Game_Get_Info, "");
+    stayAway(1s);
+    client.clickText("باشه");
+    server.advance(70s, 500ms);
+    EXPECT_EQ(client.overlayName(), "");
+    EXPECT_TRUE(client.isOn<Scenes::MainMenuScene>());
 }
 
 TEST_F(Interruptions, AfterANewLoginTheRoundIsEnteredAsItStands) {

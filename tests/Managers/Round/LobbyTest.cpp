@@ -64,8 +64,37 @@ TEST_F(Lobby, ARoundThatBeganWhileAwayIsEnteredWithAWordThatComesInThatMoment) {
     EXPECT_THAT(textIn(client, "clock"), StartsWith("۰۲:۳"));
 }
 
-TEST_F(Lobby, ALostConnectionIsNoticedWhileWaiting) {
+TEST_F(Lobby, ARoundThatRanOutWhileAwayStopsTheCountDownAndShowsItsResultInTheWaitingRoom) {
+    server.settings().seats = 1;
     waitForOpponents();
+    server.delayNext(Type::Game_Result, 20s);
+    client.suspend();
+    server.advance(200s, 500ms);
+    client.resume();
+    client.waitForText("زمان این دست از بازی به پایان رسیده است");
+    client.wait(600ms);
+    client.clickText("باشه");
+    client.wait(3s);
+    EXPECT_EQ(client.get<Engine::Text>("countDown").text(), "۰");
+    EXPECT_EQ(client.audio.count("timeTick"), 0);
+
+    client.wait(3s);
+    EXPECT_TRUE(client.isOn<Scenes::WaitingScene>() && client.find("result"));
+    EXPECT_EQ(client.app().mainPlayer.xp, client.account().xp);
+}
+
+TEST_F(Lobby, AConnectionLostWhileWaitingIsBroughtBack) {
+    waitForOpponents();
+    server.cut(client);
+    client.waitFor<Scenes::GameScene>();
+    EXPECT_EQ(server.count(Type::Game_Join), 1);
+}
+
+TEST_F(Lobby, AServerThatCutsOffTheLoginIsNotTriedForEver) {
+    waitForOpponents();
+    server.dropNext(Type::Player_Load);
+    server.cut(client);
+    client.wait(2s);
     server.cut(client);
     client.waitForText("اتصال خود به اینترنت");
     client.click("firstButton");

@@ -38,7 +38,7 @@ struct BoardViewTest : UiTest {
         const Models::BoardModel model(side, side, letters);
         for (const auto& [id, cell] : model.cellsData)
             cells.emplace(id, cell);
-        input.prepareForFirstSelection(cells, false);
+        input.setCellModelSet(cells);
         return stage.add<Views::BoardView>(ui, {model, input, player.id, {0, ui.theme.gameSceneHeaderHeight}});
     }
 

@@ -141,7 +141,7 @@ TEST_F(FooterTest, OnlyTheHintKeyShakes) {
 
 TEST_F(FooterTest, ATutorialCallbackGoesWithOnePressOnly) {
     int confirmed = 0;
-    footer.setCheckButtonEnabled(true);
+    footer.setButtonsEnabled("checkButton", true);
     footer.pointAtCheckButton([&] { ++confirmed; });
     footer.pointAtBoostButton([] {});
     for (const auto* id : {"checkButton", "boostScore", "checkButton", "boostScore"})
