@@ -101,9 +101,26 @@ private:
     bool distorts_;
 };
 
-/// The furthest that a colour byte of the patched screen ever is from that of a full repaint.
-int worstMismatch(Device& device, Scrambler scrambler) {
+/// Qt samples what is turned or scaled in fixed-point steps from the edge of the patch, which shifts a few shades.
+constexpr int tooFaintToSee = 10;
+
+/// The furthest that a colour byte of the screen, as patched so far, is from that of a full repaint.
+int mismatch(Device& device) {
     const QImage& screen = device.runtime().renderer().screen();
+    const QImage patched = screen.copy();
+    auto& clearSheet = device.runtime().stage().overlays().add<Rect>({.size = {2000, 2000}});
+    EXPECT_GE(device.paint(), 405 * 719);
+    clearSheet.removeSelf();
+    device.paint();
+    if (patched == screen)
+        return 0;
+    const auto further = [](int one, int other) { return std::max(one, other); };
+    const auto distance = [](uchar one, uchar other) { return std::abs(one - other); };
+    const uchar* bytes = patched.constBits();
+    return std::inner_product(bytes, bytes + patched.sizeInBytes(), screen.constBits(), 0, further, distance);
+}
+
+int worstMismatch(Device& device, Scrambler scrambler) {
     int worst = 0;
     for (int round = 0; round < 60; ++round) {
         for (int change = 0; change < 6; ++change) {
@@ -111,17 +128,7 @@ int worstMismatch(Device& device, Scrambler scrambler) {
             device.frame();
             device.paint();
         }
-        const QImage patched = screen.copy();
-        auto& clearSheet = device.runtime().stage().overlays().add<Rect>({.size = {2000, 2000}});
-        EXPECT_GE(device.paint(), 405 * 719);
-        clearSheet.removeSelf();
-        device.paint();
-        if (patched == screen)
-            continue;
-        const auto further = [](int one, int other) { return std::max(one, other); };
-        const auto distance = [](uchar one, uchar other) { return std::abs(one - other); };
-        const uchar* bytes = patched.constBits();
-        worst = std::inner_product(bytes, bytes + patched.sizeInBytes(), screen.constBits(), worst, further, distance);
+        worst = std::max(worst, mismatch(device));
     }
     return worst;
 }
@@ -130,11 +137,23 @@ TEST_F(RendererTest, APartialRepaintEqualsAFullOnePixelForPixel) {
     EXPECT_EQ(worstMismatch(device, Scrambler(stage, false)), 0);
 }
 
-// Qt samples what is turned or scaled in fixed-point steps from the edge of the patch, which shifts a shade or two.
 TEST_F(RendererTest, WhatIsTurnedOrScaledLeavesNoTrail) {
     stage.add<ParticleEmitter>({.path = "Assets/Theme1/Effects/fireworks.json", .at = {160, 200}});
-    constexpr int tooFaintToSee = 10;
     EXPECT_LE(worstMismatch(device, Scrambler(stage, true)), tooFaintToSee);
+}
+
+TEST_F(RendererTest, WhatPassesOverATurnedEdgeLeavesNoStepInIt) {
+    for (int i = 0; i < 12; ++i) {
+        auto& card = stage.add<Image>({picture, {60, 200}, {160, 280}, Picture::Fit::Cover});
+        card.setRotation(7 + 14.3 * i);
+        card.setWipe(i % 3 == 0 ? 0.8 : 1);
+    }
+    auto& passer = stage.add<Rect>({.size = {23, 17}});
+    for (int step = 0; step < 200; ++step) {
+        passer.setPosition(runtime.random().real(60, 260), runtime.random().real(180, 380));
+        device.paint();
+    }
+    EXPECT_LE(mismatch(device), tooFaintToSee);
 }
 
 TEST_F(RendererTest, TheContentIsCentredBetweenBarsThatNothingPaintsOver) {
