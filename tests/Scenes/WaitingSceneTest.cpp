@@ -1,5 +1,6 @@
 #include "App/Application.h"
 #include "Support/World.h"
+#include "server/Messages.h"
 
 namespace Tests {
 namespace {
@@ -74,6 +75,22 @@ TEST_F(WaitingRoom, AFullRoundCountsDownAtOnceAndTheNextVisitStartsAfresh) {
     EXPECT_EQ(countDown(), "");
     EXPECT_TRUE(client.shows(searching));
     EXPECT_EQ(emptyPlaces(), 4);
+}
+
+TEST_F(WaitingRoom, AFullRoomThatGetsReadyOnlyLaterCountsFromThen) {
+    server.settings().seats = 1;
+    client.logIn();
+    Thrift::NetworkEvent ready;
+    server.editNext("game_join", [&](Thrift::NetworkEvent& reply) {
+        ready = reply;
+        reply.gameJoinResultData.game.game_status = static_cast<int>(Constants::Game_Status::Wait);
+    });
+    join();
+    client.wait(2s);
+    ready.channel = server.round(client).channel();
+    server.push(client, ready);
+    client.wait(1500ms);
+    EXPECT_EQ(countDown(), "۴");
 }
 
 TEST_F(WaitingRoom, FriendsCanStartFromTwoPlayersOnAndAreAskedBeforeTheyLeave) {

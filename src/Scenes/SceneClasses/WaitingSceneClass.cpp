@@ -10,7 +10,6 @@
 #include "Views/Result/GameResultView2.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Scenes::SceneClasses {
 namespace {
@@ -53,7 +52,6 @@ void WaitingSceneClass::show(Phase phase) {
     const Models::GameModel& game = *params<Route>().gameModel;
     const bool isWithFriends = game.gameType != Constants::Game_Types::Normal;
 
-    isStarting_ = false;
     countDown_->cancelTransitions();
     countDown_->setAlpha(0);
     info_->setVisible(!isWithFriends);
@@ -182,12 +180,12 @@ void WaitingSceneClass::showPlayers(const Models::JoinedPlayers& players) {
         if (player.index >= 1 && player.index <= std::ssize(places_))
             places_[static_cast<std::size_t>(player.index - 1)]->setValue(player.index, player.name);
     }
-    setAvailable(*startButton_, !isStarting_ && players.size() >= fewestFriends);
+    setAvailable(*startButton_, players.size() >= fewestFriends);
 }
 
+/// A full room counts down at once. If the server declares it ready only later, the count begins again with that.
 void WaitingSceneClass::startCountDown() {
-    if (std::exchange(isStarting_, true))
-        return;
+    countDownTimer_.cancel();
     setAvailable(*cancelButton_, false);
     setAvailable(*startButton_, false);
     hideStatus();

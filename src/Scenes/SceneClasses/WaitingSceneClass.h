@@ -61,7 +61,6 @@ private:
     Weak<ButtonComponent> startButton_;
     std::vector<Weak<Components::UIComponents::PlayerIndicator>> places_;
     Engine::Handle countDownTimer_;
-    bool isStarting_ = false;
 };
 
 } // namespace Scenes::SceneClasses
