@@ -9,18 +9,17 @@ namespace Managers {
 
 void AchievementManager::getDailyTasks(const Engine::Scope& owner,
                                        NetworkManager::OnSuccess<Requests::AchievementGetAll> onSuccess) {
-    network_.request(owner, Requests::AchievementGetAll{Constants::Achievement_Type::Daily}, std::move(onSuccess),
-                     network_.failureAlert(false));
+    network_.requestOnce(owner, Requests::AchievementGetAll{Constants::Achievement_Type::Daily}, std::move(onSuccess),
+                         network_.failureAlert(false));
 }
 
 void AchievementManager::claimTaskReward(const Engine::Scope& owner, std::string taskId,
                                          std::function<void()> onSuccess) {
-    network_.request(claim_, Requests::AchievementClaim{std::move(taskId)},
-                     [this, done = owner.guard(std::move(onSuccess))](const Replies::AchievementClaim& reply) {
-                         claim_.clear(); // A repeated reply is not a second claim.
-                         credit(reply);
-                         done();
-                     });
+    network_.requestOnce(scope_, Requests::AchievementClaim{std::move(taskId)},
+                         [this, done = owner.guard(std::move(onSuccess))](const Replies::AchievementClaim& reply) {
+                             credit(reply);
+                             done();
+                         });
 }
 
 void AchievementManager::reportUnclaimedTasks() {

@@ -8,7 +8,7 @@ namespace Managers {
 class AchievementManager {
 public:
     AchievementManager(Engine::Runtime& runtime, NetworkManager& network, Models::PlayerModel& mainPlayer)
-        : runtime_(runtime), network_(network), mainPlayer_(mainPlayer), claim_(runtime) {}
+        : runtime_(runtime), network_(network), mainPlayer_(mainPlayer), scope_(runtime) {}
 
     void getDailyTasks(const Engine::Scope& owner, NetworkManager::OnSuccess<Requests::AchievementGetAll> onSuccess);
     /// The player gets the reward even if the owner has gone by then; only the callback ends with it.
@@ -22,7 +22,7 @@ private:
     Engine::Runtime& runtime_;
     NetworkManager& network_;
     Models::PlayerModel& mainPlayer_;
-    Engine::Scope claim_;
+    Engine::Scope scope_;
 };
 
 } // namespace Managers

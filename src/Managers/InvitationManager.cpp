@@ -13,8 +13,6 @@ namespace Managers {
 
 void InvitationManager::claimInvitationReward(std::string inviteCode) {
     const auto onRewarded = [this](const Replies::PlayerClaimInvitationReward& reply) {
-        // A second copy of the reply would put back a balance that is out of date.
-        scope_.clear();
         mainPlayer_.gold = Models::toAmount(reply.gold.value_or(mainPlayer_.gold));
         mainPlayer_.invitedBy = reply.invitedBy;
         runtime_.dispatch(EventData::Update_Gold{.value = mainPlayer_.gold});
@@ -25,7 +23,7 @@ void InvitationManager::claimInvitationReward(std::string inviteCode) {
                                   .mustSetWidth = true,
                                   .firstButtonText = "باشه"});
     };
-    network_.request(scope_, Requests::PlayerClaimInvitationReward{std::move(inviteCode)}, onRewarded);
+    network_.requestOnce(scope_, Requests::PlayerClaimInvitationReward{std::move(inviteCode)}, onRewarded);
 }
 
 bool InvitationManager::isInvitedBy() const {

@@ -62,6 +62,16 @@ public:
         publish(Request::type, mainChannel_, std::move(data), &owner);
     }
 
+    /// The same, for an answer that must act only once: a second copy of the reply is ignored.
+    template <class Request>
+    void requestOnce(const Engine::Scope& owner, Request data, OnSuccess<Request> onSuccess, OnFailure onFailure = {}) {
+        const auto once = [this, onSuccess = std::move(onSuccess)](const typename Request::Reply& reply) {
+            onSuccessCallbackFunctions_.erase(std::string(Request::type));
+            onSuccess(reply);
+        };
+        request(owner, std::move(data), once, std::move(onFailure));
+    }
+
     /// A request in the background: no indicator, and no alert unless failureAlert() is given.
     /// A callback that is left out leaves the earlier one in its place.
     template <class Request>

@@ -21,7 +21,7 @@ std::string valueText(const std::string& word) {
 void ProfileManager::getProfileData(const Engine::Scope& owner, std::string id,
                                     NetworkManager::OnSuccess<Requests::PlayerGetProfile> onSuccess,
                                     NetworkManager::OnFailure onFailure) {
-    network_.request(owner, Requests::PlayerGetProfile{std::move(id)}, std::move(onSuccess), std::move(onFailure));
+    network_.requestOnce(owner, Requests::PlayerGetProfile{std::move(id)}, std::move(onSuccess), std::move(onFailure));
 }
 
 void ProfileManager::updateAchievementModels(const Replies::ProfileStatistics& achievements) {
@@ -36,17 +36,17 @@ void ProfileManager::updateAchievementModels(const Replies::ProfileStatistics& a
 }
 
 void ProfileManager::setMoodData(int mood, std::function<void()> onSuccess) {
-    network_.request(scope_, Requests::PlayerSetInfo{.id = mainPlayer_.id, .name = mainPlayer_.name, .mood = mood},
-                     [this, mood, onSuccess = std::move(onSuccess)](const Replies::PlayerSetInfo& reply) {
-                         mainPlayer_.setMood(reply.mood.value_or(mood));
-                         runtime_.dispatch(EventData::Mood_Updated{.mood = Data::moodAt(mainPlayer_.mood).label});
-                         onSuccess();
-                     });
+    network_.requestOnce(scope_, Requests::PlayerSetInfo{.id = mainPlayer_.id, .name = mainPlayer_.name, .mood = mood},
+                         [this, mood, onSuccess = std::move(onSuccess)](const Replies::PlayerSetInfo& reply) {
+                             mainPlayer_.setMood(reply.mood.value_or(mood));
+                             runtime_.dispatch(EventData::Mood_Updated{.mood = Data::moodAt(mainPlayer_.mood).label});
+                             onSuccess();
+                         });
 }
 
 void ProfileManager::setName(const std::string& name, std::function<void()> onSuccess,
                              NetworkManager::OnFailure onFailure) {
-    network_.request(
+    network_.requestOnce(
         scope_, Requests::PlayerSetInfo{.id = mainPlayer_.id, .name = name},
         [this, name, onSuccess = std::move(onSuccess)](const Replies::PlayerSetInfo& reply) {
             mainPlayer_.id = reply.id.value_or(mainPlayer_.id);

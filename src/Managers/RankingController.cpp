@@ -3,11 +3,11 @@
 namespace Managers {
 
 void RankingController::fetchLottoryRankings(const Engine::Scope& owner, OnRanking onSuccess) {
-    network_.request(owner, Requests::RankingLottery{}, std::move(onSuccess), network_.failureAlert(false));
+    network_.requestOnce(owner, Requests::RankingLottery{}, std::move(onSuccess), network_.failureAlert(false));
 }
 
 void RankingController::fetchTotalRankings(const Engine::Scope& owner, OnRanking onSuccess) {
-    network_.request(owner, Requests::RankingLocal{}, std::move(onSuccess), network_.failureAlert(false));
+    network_.requestOnce(owner, Requests::RankingLocal{}, std::move(onSuccess), network_.failureAlert(false));
 }
 
 } // namespace Managers

@@ -103,6 +103,16 @@ TEST_F(DailyTasks, ARewardIsNotLostWhenAnAlertReplacesTheOverlayBeforeTheReply) 
     EXPECT_EQ(badge(), "۱");
 }
 
+TEST_F(DailyTasks, ALateCopyOfTheListDoesNotOpenTheOverlayAgain) {
+    Thrift::NetworkEvent copy;
+    server.editNext(Achievement_Get_All, [&copy](const auto& reply) { copy = reply; });
+    open();
+    client.click("confirmButton");
+    server.push(client, copy);
+    client.wait(1s);
+    EXPECT_EQ(client.overlayName(), "");
+}
+
 TEST_F(DailyTasks, ThereAreAlwaysThreeRows) {
     for (const int count : {0, 1, 5}) {
         server.editNext(Achievement_Get_All,

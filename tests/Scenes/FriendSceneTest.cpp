@@ -11,6 +11,7 @@ using namespace testing;
 using namespace Scenes;
 
 constexpr std::string_view noFriends = "هنوز دوستی نداری";
+constexpr std::string_view noResult = "جستجو نتیجه ای در بر نداشت";
 
 std::string actionOf(const Server::Account& player) {
     return "friendAction" + std::to_string(player.id);
@@ -144,7 +145,9 @@ TEST_F(Friends, ASearchIsSentOnlyWithOneToSixteenBytesAndItsFieldGivesWayToAlert
     EXPECT_EQ(server.count("friendship_search"), 1);
 
     search(client, "ابپتثجچح");
-    EXPECT_TRUE(client.shows("جستجو نتیجه ای در بر نداشت"));
+    EXPECT_TRUE(client.shows(noResult));
+    search(client, "خ");
+    EXPECT_FALSE(client.shows(noResult)) << "it was about a text that has been cleared";
 }
 
 TEST_F(Friends, LeavingBeforeAReplyOrDuringARemovalLeavesNothingWaiting) {

@@ -1,5 +1,8 @@
 #include "Components/UIComponents/ThemedWidgets.h"
 
+#include "Engine/Scenes/SceneManager.h"
+#include "Managers/Routes.h"
+
 namespace Components::UIComponents {
 
 Engine::Spinner& addSpinner(Engine::Group& parent, const std::string& folder, Engine::Point at) {
@@ -51,21 +54,22 @@ Engine::ProgressView& addProgressView(Engine::Group& parent, const Views::Contex
                                              .isAnimated = isAnimated});
 }
 
-ButtonComponent& addBackButton(Engine::Group& parent, const Views::Context& ui, Engine::Size size,
-                               std::function<void()> onRelease) {
-    return parent.add<ButtonComponent>(ui, {.id = "backButton",
-                                            .imageName = ui.paths.Commons_Folder + "backButton.png",
-                                            .size = size,
-                                            .onRelease = std::move(onRelease)});
+ButtonComponent& addBackButton(Engine::Group& parent, const Views::Context& ui, Engine::Size size) {
+    return parent.add<ButtonComponent>(
+        ui, {.id = "backButton",
+             .imageName = ui.paths.Commons_Folder + "backButton.png",
+             .size = size,
+             .onRelease = [&scenes = ui.runtime.scenes()] { scenes.gotoScene(Scenes::MainMenuScene{}); }});
 }
 
-ButtonComponent& addHeaderBackButton(Engine::Group& parent, const Views::Context& ui, const Engine::Box& header,
-                                     std::function<void()> onRelease) {
-    const double height = 0.8 * header.height();
-    ButtonComponent& button = addBackButton(parent, ui, {1.7 * height, height}, std::move(onRelease));
-    button.setY(header.center().y);
-    button.setLeft(header.left + 0.05 * header.width());
-    return button;
+Engine::Image& addHeaderBar(Engine::Group& parent, const Views::Context& ui, Engine::Size size) {
+    auto& bar = parent.add<Engine::Image>(
+        {.path = ui.paths.Commons_Folder + "header.png", .size = size, .at = {ui.screen().width / 2, size.height / 2}});
+    const double keyHeight = 0.8 * size.height;
+    ButtonComponent& back = addBackButton(parent, ui, {1.7 * keyHeight, keyHeight});
+    back.setY(bar.y());
+    back.setLeft(bar.left() + 0.05 * size.width);
+    return bar;
 }
 
 } // namespace Components::UIComponents

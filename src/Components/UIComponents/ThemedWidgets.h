@@ -23,10 +23,9 @@ Engine::TextField& addTextField(Engine::Group& parent, const Views::Context& ui,
 Engine::ProgressView& addProgressView(Engine::Group& parent, const Views::Context& ui, Engine::Size size,
                                       Engine::Point at, bool isAnimated = false);
 
-ButtonComponent& addBackButton(Engine::Group& parent, const Views::Context& ui, Engine::Size size,
-                               std::function<void()> onRelease);
-/// At the left end of the header of the friends or the rankings, whose bounds in the parent are given.
-ButtonComponent& addHeaderBackButton(Engine::Group& parent, const Views::Context& ui, const Engine::Box& header,
-                                     std::function<void()> onRelease);
+/// Leads to the main menu.
+ButtonComponent& addBackButton(Engine::Group& parent, const Views::Context& ui, Engine::Size size);
+/// Along the top of the screen with the back key at its left end, for a parent in content coordinates.
+Engine::Image& addHeaderBar(Engine::Group& parent, const Views::Context& ui, Engine::Size size);
 
 } // namespace Components::UIComponents

@@ -8,15 +8,12 @@ namespace Scenes::SceneClasses {
 using Views::DailyTaskRowView;
 
 void DailyTasksOverlayClass::create() {
-    const bool isPhone = ui.screen().height > 480;
-    addDimLayer(*this);
-    addPanel(*this, paths.Overlay_Folder + "taskBackground.png");
-    add<Image>({.path = paths.Overlay_Folder + "taskTitle.png",
-                .size = {theme.dailyTaskOverlayTitleWidth, theme.dailyTaskOverlayTitleHeight},
-                .at = ui.centeredAt(isPhone ? theme.dailyTaskOverlayTitleYRatioOnPhone
-                                            : theme.dailyTaskOverlayTitleYRatioOnTablet)});
+    addOverlayFrame(paths.Overlay_Folder + "taskBackground.png");
+    addTitle(paths.Overlay_Folder + "taskTitle.png",
+             {theme.dailyTaskOverlayTitleWidth, theme.dailyTaskOverlayTitleHeight},
+             byShape(theme.dailyTaskOverlayTitleYRatioOnPhone, theme.dailyTaskOverlayTitleYRatioOnTablet));
     addOverlayButton("confirmButton", "confirmButton.png",
-                     isPhone ? theme.dailyTaskOverlayButtonYRatioOnPhone : theme.dailyTaskOverlayButtonYRatioOnTablet,
+                     byShape(theme.dailyTaskOverlayButtonYRatioOnPhone, theme.dailyTaskOverlayButtonYRatioOnTablet),
                      [this] {
                          tasks_.reportUnclaimedTasks();
                          scenes().hideOverlay();

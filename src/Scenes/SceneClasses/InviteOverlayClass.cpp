@@ -7,11 +7,9 @@
 namespace Scenes::SceneClasses {
 
 void InviteOverlayClass::create() {
-    addDimLayer(*this);
-    addPanel(*this, paths.Overlay_Folder + "inviteCodeBackground.png");
-    add<Image>({.path = paths.Overlay_Folder + "title.png",
-                .size = {theme.inviteOverlayTitleWidth, theme.inviteOverlayTitleHeight},
-                .at = ui.centeredAt(theme.waitingSceneTitleYRatio)});
+    addOverlayFrame(paths.Overlay_Folder + "inviteCodeBackground.png");
+    addTitle(paths.Overlay_Folder + "title.png", {theme.inviteOverlayTitleWidth, theme.inviteOverlayTitleHeight},
+             theme.waitingSceneTitleYRatio);
     addOverlayButton("closeButton", "confirmButton.png", theme.waitingSceneButtonYRatio,
                      [this] { scenes().hideOverlay(); });
 }

@@ -24,6 +24,20 @@ Engine::Image& ParentSceneClass::addPanel(Group& parent, const std::string& path
     return parent.add<Image>({.path = path, .size = ui.screen(), .at = parent.contentToLocal(ui.screen().center())});
 }
 
+void ParentSceneClass::addOverlayFrame(const std::string& panelPath) {
+    addDimLayer(*this);
+    addPanel(*this, panelPath);
+}
+
+Engine::Image& ParentSceneClass::addTitle(const std::string& path, Size size, double heightRatio) {
+    return add<Image>({.path = path, .size = size, .at = ui.centeredAt(heightRatio)});
+}
+
+double ParentSceneClass::byShape(double onPhone, double onTablet) const {
+    constexpr double tabletHeight = 480;
+    return ui.screen().height > tabletHeight ? onPhone : onTablet;
+}
+
 ParentSceneClass::ButtonComponent& ParentSceneClass::addOverlayButton(const std::string& buttonId,
                                                                       const std::string& imageName, double heightRatio,
                                                                       std::function<void()> onRelease) {

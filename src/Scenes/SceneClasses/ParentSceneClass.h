@@ -38,6 +38,12 @@ protected:
     Rect& addDimLayer(Group& parent);
     /// An overlay's panel, stretched over the content area.
     Image& addPanel(Group& parent, const std::string& path);
+    /// The dark layer with the panel on it.
+    void addOverlayFrame(const std::string& panelPath);
+    /// A title ribbon, centred at this fraction of the content height.
+    Image& addTitle(const std::string& path, Size size, double heightRatio);
+    /// Chooses by whether the content area is taller than the least that it can be.
+    [[nodiscard]] double byShape(double onPhone, double onTablet) const;
     /// An overlay's icon key, from the overlay folder, centred at this fraction of the content height.
     ButtonComponent& addOverlayButton(const std::string& buttonId, const std::string& imageName, double heightRatio,
                                       std::function<void()> onRelease);

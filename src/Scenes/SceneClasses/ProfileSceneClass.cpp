@@ -11,9 +11,8 @@ void ProfileSceneClass::show(Phase phase) {
     if (phase != Phase::Did)
         return;
     visit.keep(addBackground(paths.Profile_Folder + "background.png"));
-    visit.keep(add<Image>({.path = paths.Profile_Folder + "title.png",
-                           .size = {theme.profileSceneTitleWidth, theme.profileSceneTitleHeight},
-                           .at = ui.centeredAt(theme.profileSceneTitleYRatio)}));
+    visit.keep(addTitle(paths.Profile_Folder + "title.png",
+                        {theme.profileSceneTitleWidth, theme.profileSceneTitleHeight}, theme.profileSceneTitleYRatio));
 
     auto& header = visit.keep(add<Views::MainMenuSceneHeader>(
         ui, {.mainPlayer = mainPlayer_, .analytics = analytics_, .widthRatio = theme.profileSceneHeaderWidthRatio}));

@@ -11,13 +11,9 @@ using namespace Components::UIComponents;
 
 void RankingSceneClass::create() {
     addBackground(paths.Commons_Folder + "tabbarBackground.png");
-    auto& header =
-        add<Image>({.path = paths.Commons_Folder + "header.png",
-                    .size = {theme.rankingSceneFirstTabbarViewWidth, theme.rankingSceneFirstTabbarViewHeaderHeight},
-                    .at = ui.screen().center()});
-    header.setTop(0);
+    const Image& header = addHeaderBar(
+        *this, ui, {theme.rankingSceneFirstTabbarViewWidth, theme.rankingSceneFirstTabbarViewHeaderHeight});
     add<Image>({.path = paths.RankingScene_Folder + "title.png", .size = {130, 44}, .at = header.position()});
-    addHeaderBackButton(*this, ui, header.bounds(), [this] { scenes().gotoScene(MainMenuScene{}); });
 }
 
 void RankingSceneClass::show(Phase phase) {
@@ -57,7 +53,6 @@ void RankingSceneClass::openTotalTab() {
 
 Managers::RankingController::OnRanking RankingSceneClass::presenter(const char* analyticsEvent) {
     return [this, analyticsEvent](const Replies::Ranking& ranking) {
-        tab_.clear(); // The request is answered: a repeated reply adds no second view.
         analytics_.logEvent(analyticsEvent);
         tab_.keep(add<Views::RankingView>(ui, ranking, mainPlayer_.id));
     };

@@ -14,17 +14,11 @@ SetMoodOverlayClass::SetMoodOverlayClass(const Views::Context& context, Managers
     : ParentSceneClass(context), profile_(profile), selected_(static_cast<std::size_t>(mainPlayer.mood - 1)) {}
 
 void SetMoodOverlayClass::create() {
-    constexpr double tabletHeight = 480;
-    const bool isPhone = ui.screen().height > tabletHeight;
-
-    addDimLayer(*this);
-    addPanel(*this, paths.Mood_Folder + "background.png");
-    add<Image>(
-        {.path = paths.Mood_Folder + "title.png",
-         .size = {theme.moodOverlayTitleWidth, theme.moodOverlayTitleHeight},
-         .at = ui.centeredAt(isPhone ? theme.moodOverlayTitleYRatioOnPhone : theme.moodOverlayTitleYRatioOnTablet)});
+    addOverlayFrame(paths.Mood_Folder + "background.png");
+    addTitle(paths.Mood_Folder + "title.png", {theme.moodOverlayTitleWidth, theme.moodOverlayTitleHeight},
+             byShape(theme.moodOverlayTitleYRatioOnPhone, theme.moodOverlayTitleYRatioOnTablet));
     addOverlayButton("confirmButton", "confirmButton.png",
-                     isPhone ? theme.moodOverlayButtonYRatioOnPhone : theme.moodOverlayButtonYRatioOnTablet,
+                     byShape(theme.moodOverlayButtonYRatioOnPhone, theme.moodOverlayButtonYRatioOnTablet),
                      [this] { confirm(); });
     buildList();
 }

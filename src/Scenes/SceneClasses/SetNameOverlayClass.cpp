@@ -7,9 +7,8 @@
 namespace Scenes::SceneClasses {
 
 void SetNameOverlayClass::create() {
-    addDimLayer(*this);
-    addPanel(*this, paths.Overlay_Folder + "alertBackground.png");
-    add<Text>({.text = "ثبت\u200Cنام",
+    addOverlayFrame(paths.Overlay_Folder + "alertBackground.png");
+    add<Text>({.text = "ثبت نام",
                .font = theme.fontSet.bold,
                .size = theme.fontSizeSet.big,
                .at = ui.centeredAt(ui.isTall() ? theme.nameOverlayTitleYRatioOnPhone

@@ -33,9 +33,9 @@ WaitingSceneClass::WaitingSceneClass(const Views::Context& context, const Models
 
 void WaitingSceneClass::create() {
     addBackground(paths.WaitingScene_Folder + "background.png");
-    const auto& title = add<Image>({.path = paths.WaitingScene_Folder + "title.png",
-                                    .size = {theme.waitingSceneTitleWidth, theme.waitingSceneTitleHeight},
-                                    .at = ui.centeredAt(theme.waitingSceneTitleYRatio)});
+    const auto& title =
+        addTitle(paths.WaitingScene_Folder + "title.png", {theme.waitingSceneTitleWidth, theme.waitingSceneTitleHeight},
+                 theme.waitingSceneTitleYRatio);
     buildStatus(title.bottom() + 33);
     info_ = add<Text>({.text = "بازیکنان در حال ورود به بازی هستند؛\nلطفا منتظر بمانید.",
                        .font = theme.fontSet.normal,

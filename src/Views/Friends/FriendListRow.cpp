@@ -6,7 +6,6 @@
 #include "Managers/FriendshipManager.h"
 
 #include <cmath>
-#include <utility>
 
 namespace Views {
 
@@ -92,8 +91,7 @@ void FriendListRow::setFieldVisible(bool isVisible) {
 }
 
 void FriendListRow::leaveList() {
-    if (std::exchange(isLeaving_, true))
-        return;
+    isLeaving_ = true;
     // The wait goes on until the row is gone, so that no other is touched while the positions are about to change.
     runtime().setActivityIndicator(true);
     animate({.time = 300ms, .x = 0, .alpha = 0, .onComplete = [this] {

@@ -1,18 +1,13 @@
 #include "Views/Friends/FriendTabView.h"
 
 #include "Components/UIComponents/ThemedWidgets.h"
-#include "Engine/Scenes/SceneManager.h"
-#include "Managers/Routes.h"
 
 namespace Views {
 
 using namespace Components::UIComponents;
 
 FriendTabView::FriendTabView(const Context& context, Managers::FriendshipManager& manager, const Look& look)
-    : ParentView(context), friendship(manager),
-      header(add<Image>({.path = paths.Commons_Folder + "header.png",
-                         .size = {look.width, look.headerHeight},
-                         .at = {ui.screen().width / 2, look.headerHeight / 2}})),
+    : ParentView(context), friendship(manager), header(addHeaderBar(*this, ui, {look.width, look.headerHeight})),
       list(add<FriendListScrollView>(ui, {.id = look.listId,
                                           .size = {look.width, look.listHeight},
                                           .friendship = manager,
@@ -21,8 +16,6 @@ FriendTabView::FriendTabView(const Context& context, Managers::FriendshipManager
                            .font = theme.fontSet.dinar,
                            .size = theme.fontSizeSet.normal,
                            .color = theme.tableFontColor})) {
-    addHeaderBackButton(*this, ui, header.bounds(), [this] { runtime().scenes().gotoScene(Scenes::MainMenuScene{}); });
-
     constexpr double gap = 10;
     for (DisplayObject* part : std::initializer_list<DisplayObject*>{&list, &emptyText}) {
         part->setX(header.x());

@@ -58,6 +58,7 @@ void SearchFriendView::clear() {
     field_.setText("");
     field_.setVisible(false);
     list.updateList({});
+    emptyText.setVisible(false);
 }
 
 } // namespace Views

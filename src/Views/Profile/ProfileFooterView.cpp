@@ -1,8 +1,6 @@
 #include "Views/Profile/ProfileFooterView.h"
 
 #include "Components/UIComponents/ThemedWidgets.h"
-#include "Engine/Scenes/SceneManager.h"
-#include "Managers/Routes.h"
 
 namespace Views {
 
@@ -12,7 +10,7 @@ ProfileFooterView::ProfileFooterView(const Context& context, const Params& param
     const auto& frame = add<Rect>({.size = params.size, .fill = theme.profileFooterColor.withAlpha(0)});
     const Size key{theme.profileFooterButtonWidth, theme.profileFooterButtonHeight};
 
-    auto& back = addBackButton(*this, ui, key, [this] { runtime().scenes().gotoScene(Scenes::MainMenuScene{}); });
+    auto& back = addBackButton(*this, ui, key);
     auto& share = add<ButtonComponent>(ui, {.id = "shareButton",
                                             .imageName = paths.Profile_Folder + "ShareButton.png",
                                             .size = key,

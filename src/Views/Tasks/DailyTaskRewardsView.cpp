@@ -30,7 +30,6 @@ void DailyTaskRewardsView::completeWithClaim(std::function<void()> onComplete) {
 }
 
 Engine::Group& DailyTaskRewardsView::addReward(const std::string& icon, int amount, double boxWidth) {
-    constexpr double smallestSize = 6;
     auto& line = rewards_.add<Group>();
     auto& picture = line.add<Image>({.path = paths.Commons_Folder + icon, .size = Size::square(13)});
     picture.setLeft(5 - boxWidth / 2);
@@ -38,7 +37,7 @@ Engine::Group& DailyTaskRewardsView::addReward(const std::string& icon, int amou
                                  .font = theme.fontSet.bold,
                                  .size = theme.fontSizeSet.verySmall});
     const double left = picture.right() + 4;
-    fitText(text, boxWidth / 2 - left - 2, smallestSize).setLeft(left);
+    fitText(text, boxWidth / 2 - left - 2).setLeft(left);
     return line;
 }
 
