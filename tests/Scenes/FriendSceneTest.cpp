@@ -134,6 +134,11 @@ TEST_F(Friends, ASearchIsSentOnlyWithOneToSixteenBytesAndItsFieldGivesWayToAlert
     client.click(actionOf(server.opponent(0)));
     EXPECT_FALSE(client.find("searchField"));
     client.click("secondButton");
+    client.click(actionOf(server.opponent(0)));
+    server.notify(client, Constants::In_Game_Notification_Type::PersuasiveMessage, "سلام");
+    client.wait(500ms);
+    client.clickText("باشه");
+    EXPECT_TRUE(client.find("searchField")) << "a notice took the question's place";
 
     for (const auto& [query, warning] : {std::pair{"", "باید یه اسم"}, {"abcdefghijklmnopq", "اسم طولانی"}}) {
         search(client, query);
@@ -146,7 +151,7 @@ TEST_F(Friends, ASearchIsSentOnlyWithOneToSixteenBytesAndItsFieldGivesWayToAlert
 
     search(client, "ابپتثجچح");
     EXPECT_TRUE(client.shows(noResult));
-    search(client, "خ");
+    search(client, "ابپتثجچحخ");
     EXPECT_FALSE(client.shows(noResult)) << "it was about a text that has been cleared";
 }
 

@@ -37,8 +37,14 @@ QString elided(QString text, const QFont& font, double width) {
     const QFontMetricsF metrics(font);
     if (metrics.horizontalAdvance(text.replace(QChar::LineSeparator, u' ')) <= width)
         return text;
-    text = metrics.elidedText(text, Qt::ElideRight, width - metrics.horizontalAdvance(QStringLiteral("..")));
-    return text.endsWith(u'…') ? text.chopped(1) + QStringLiteral("...") : text;
+    // The letter before the cut may change to a wider form, so the first try can still be too long.
+    for (double room = width - metrics.horizontalAdvance(QStringLiteral(".."));; room -= metrics.height() / 8) {
+        QString cut = metrics.elidedText(text, Qt::ElideRight, room);
+        if (cut.endsWith(u'…'))
+            cut = cut.chopped(1) + QStringLiteral("...");
+        if (metrics.horizontalAdvance(cut) <= width || room <= 0)
+            return cut;
+    }
 }
 
 void keepLines(QTextLayout& layout, int count, double width) {

@@ -60,18 +60,15 @@ bool FriendListRow::handleTouch(DisplayObject& area, const TouchEvent& touch) {
 }
 
 void FriendListRow::askForConfirmation() {
-    setFieldVisible(false);
     ui.alerts.showAlertOverlay({.title = friendData_.isFriend ? "حذف دوست" : "درخواست دوستی",
                                 .contentText = friendData_.isFriend ? "می خوای دوستت رو از لیست دوستات حذف کنی؟"
                                                                     : "می خوای به دوستات اضافه اش کنی؟",
                                 .mustSetWidth = true,
                                 .firstButtonAction = scope.guard([this] { sendRequest(); }),
-                                .hasSecondButton = true,
-                                .secondButtonAction = scope.guard([this] { setFieldVisible(true); })});
+                                .hasSecondButton = true});
 }
 
 void FriendListRow::sendRequest() {
-    setFieldVisible(true);
     if (!friendData_.isFriend)
         list_.friendship.add(scope, friendData_.id, [this] { setFriend(true); });
     else if (list_.holdsOnlyFriends)
@@ -83,11 +80,6 @@ void FriendListRow::sendRequest() {
 void FriendListRow::setFriend(bool isFriend) {
     friendData_.isFriend = isFriend;
     actionImage_->setPath(actionImagePath());
-}
-
-void FriendListRow::setFieldVisible(bool isVisible) {
-    if (list_.textField)
-        list_.textField->setVisible(isVisible);
 }
 
 void FriendListRow::leaveList() {

@@ -19,7 +19,6 @@ public:
     struct List {
         Managers::FriendshipManager& friendship;
         bool holdsOnlyFriends = false; ///< A row whose friend is removed leaves; elsewhere it offers to add them again.
-        Weak<DisplayObject> textField; ///< Hidden while a row asks its question.
     };
     struct Params {
         Models::FriendModel friendData;
@@ -41,7 +40,6 @@ private:
     void askForConfirmation();
     void sendRequest();
     void setFriend(bool isFriend);
-    void setFieldVisible(bool isVisible);
     void leaveList();
     [[nodiscard]] std::string actionImagePath() const;
 

@@ -18,8 +18,6 @@ public:
 
     /// Replaces the rows.
     void updateList(const std::vector<Models::FriendModel>& friends);
-    /// The field that the rows made from now on hide while they ask their question.
-    void setTextField(DisplayObject& field) { list_.textField = field; }
 
 private:
     void closeGap(int position);

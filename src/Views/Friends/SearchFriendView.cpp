@@ -1,6 +1,7 @@
 #include "Views/Friends/SearchFriendView.h"
 
 #include "Components/UIComponents/ThemedWidgets.h"
+#include "Engine/Scenes/SceneManager.h"
 #include "Managers/Alerts.h"
 
 namespace Views {
@@ -21,12 +22,12 @@ SearchFriendView::SearchFriendView(const Context& context, Managers::FriendshipM
     placeOnHeader(field_, margin);
     placeOnHeader(addSearchButton("searchButton", [this] { searchButtonListener(); }),
                   margin + field_.width() + theme.friendSceneSecondTabbarViewGap);
-    list.setTextField(field_);
+    // The field gives way to an alert. A notice may replace that alert, so its buttons cannot bring the field back.
+    scope.eachFrame([this](Engine::Duration) { field_.setVisible(runtime().scenes().currentOverlayName().empty()); });
 }
 
 void SearchFriendView::show() {
     FriendTabView::show();
-    field_.setVisible(true);
     friendship.search(scope, {.query = field_.text(), .isSuggest = true}, showingPlayers());
 }
 
@@ -48,15 +49,11 @@ void SearchFriendView::searchButtonListener() {
 
 void SearchFriendView::warn(std::string warning) {
     clear();
-    ui.alerts.showAlertOverlay({.title = "اخطار",
-                                .contentText = std::move(warning),
-                                .mustSetWidth = true,
-                                .firstButtonAction = scope.guard([this] { field_.setVisible(true); })});
+    ui.alerts.showAlertOverlay({.title = "اخطار", .contentText = std::move(warning), .mustSetWidth = true});
 }
 
 void SearchFriendView::clear() {
     field_.setText("");
-    field_.setVisible(false);
     list.updateList({});
     emptyText.setVisible(false);
 }

@@ -28,17 +28,19 @@ std::string conditionOf(const Models::LotteryModel& lottery) {
 } // namespace
 
 LotteryRowView::LotteryRowView(const Context& context, const Models::LotteryModel& lottery)
-    : LotteryRowView(context, lottery, Place::List) {}
+    : LotteryRowView(context, lottery, Look::List) {}
 
 LotteryRowView::LotteryRowView(const Context& context)
-    : LotteryRowView(context, Models::LotteryModel(Wire::LotteryModel{}), Place::Carousel) {
-    auto& spinner = Components::UIComponents::addSpinner(*this, paths.WaitingScene_Folder);
-    spinner.start();
+    : LotteryRowView(context, Models::LotteryModel(Wire::LotteryModel{}), Look::Loading) {
+    auto& spinner = add<Group>();
+    // Its golden dots would be lost on the golden card.
+    spinner.add<Circle>({.radius = 16, .fill = theme.lotteryScenePrimaryTextColor});
+    Components::UIComponents::addSpinner(spinner, paths.WaitingScene_Folder).start();
     spinner_ = spinner;
     setAlpha(0.5);
 }
 
-LotteryRowView::LotteryRowView(const Context& context, const Models::LotteryModel& lottery, Place place)
+LotteryRowView::LotteryRowView(const Context& context, const Models::LotteryModel& lottery, Look look)
     : ParentView(context, {}, "lotteryCard"),
       background_(add<Image>({.path = paths.LotteryScene_Folder + "rowBackground.png",
                               .size = {theme.lotteryRowBackgroundWidth, theme.lotteryRowBackgroundHeight}})),
@@ -49,26 +51,26 @@ LotteryRowView::LotteryRowView(const Context& context, const Models::LotteryMode
                                                    .at = {0, -3}})),
       details_(add<Group>()) {
     ring_.setLeft(background_.left());
-    showLottery(lottery, place);
+    showLottery(lottery, look);
 }
 
 void LotteryRowView::didGetData(const Models::LotteryModel& lottery) {
     discard(spinner_);
     setAlpha(1);
-    showLottery(lottery, Place::Carousel);
+    showLottery(lottery, Look::Carousel);
 }
 
-void LotteryRowView::showLottery(const Models::LotteryModel& lottery, Place place) {
+void LotteryRowView::showLottery(const Models::LotteryModel& lottery, Look look) {
     details_.removeChildren();
     ring_.setValue(lottery.chanceProgression, true);
     addChances(lottery.currentChance);
     if (lottery.prize)
-        addPrize(lottery.prize->id, place == Place::List ? 0.9 : 1);
+        addPrize(lottery.prize->id, look == Look::List ? 0.9 : 1);
     addLine(lottery.name, theme.fontSizeSet.big, {xAt(titleRatio), 0}, columnWidth)
         .setTop(background_.top() + 0.1 * background_.height());
-    if (lottery.currentChance == 0)
+    if (lottery.currentChance == 0 && look != Look::Loading)
         addCondition(lottery);
-    if (place == Place::Carousel || lottery.remainingScoreUntilNextChance != 0) {
+    if (look != Look::List || lottery.remainingScoreUntilNextChance != 0) {
         addLine(convertEnglishNumberToPersian(lottery.remainingScoreUntilNextChance.value_or(0)) +
                     " امتیاز تا شانس بعدی",
                 theme.fontSizeSet.small, {xAt(0.62), background_.bottom() - 0.16 * background_.height()},

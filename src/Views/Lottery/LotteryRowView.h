@@ -21,11 +21,11 @@ public:
     [[nodiscard]] bool isLoading() const { return static_cast<bool>(spinner_); }
 
 private:
-    enum class Place { List, Carousel };
+    enum class Look { List, Carousel, Loading };
 
-    LotteryRowView(const Context& context, const Models::LotteryModel& lottery, Place place);
+    LotteryRowView(const Context& context, const Models::LotteryModel& lottery, Look look);
 
-    void showLottery(const Models::LotteryModel& lottery, Place place);
+    void showLottery(const Models::LotteryModel& lottery, Look look);
     void addChances(int count);
     void addCondition(const Models::LotteryModel& lottery);
     void addPrize(int prizeId, double scale);

@@ -69,6 +69,17 @@ TEST_F(TextTest, TextOfAnyLengthCanBeKeptToAWidthOrANumberOfLines) {
     EXPECT_NEAR(show({.text = endless, .wrapWidth = 100, .maxLines = 2}).height(), 2 * line, 0.1);
 }
 
+TEST_F(TextTest, ACutThroughJoinedLettersKeepsToItsRoomWhereverItFalls) {
+    const double line = show({"یک"}).height();
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "متن بسیار بلند ";
+    for (double room = 60; room < 200; ++room) {
+        EXPECT_LE(show({.text = text, .maxWidth = room}).width(), room + 0.5);
+        EXPECT_NEAR(show({.text = text, .wrapWidth = room, .maxLines = 2}).height(), 2 * line, 0.1) << room;
+    }
+}
+
 TEST_F(TextTest, AGlyphThatTheFontLacksIsBorrowedWithoutMovingTheLine) {
     const double line = show({"Z"}).height();
     const double narrow = show({"г"}).width();
