@@ -18,6 +18,8 @@ struct AlertOverlayParams {
     std::function<void()> secondButtonAction;
     /// A press only runs its action, which must put another overlay in this one's place.
     bool hideWithoutAnimation = false;
+    /// Without it the player would be stranded: it comes back after an alert that has taken its place.
+    bool mustBeAnswered = false;
 };
 
 } // namespace Data

@@ -87,6 +87,7 @@ void AppManager::onUnhandledErrorEvent(const Engine::UnhandledError& event) {
 void AppManager::onThriftUnhandledError() {
     runtime_.setActivityIndicator(false);
     auto alert = Alerts::failure("خطایی در دریافت اطلاعات رخ داده است. لطفا دوباره تلاش کنید");
+    alert.mustBeAnswered = true;
     alert.firstButtonAction = [this] {
         // Until a login has completed, the main menu has no player to show.
         if (mainPlayer_.isLoaded())

@@ -63,7 +63,8 @@ void NetworkManager::onNetworkError() {
     alerts_.showAlertOverlay({.title = "خطا",
                               .contentText = "لطفا از اتصال خود به اینترنت مطمین شوید و مجددا تلاش کنید",
                               .mustSetWidth = true,
-                              .firstButtonAction = restartAction_});
+                              .firstButtonAction = restartAction_,
+                              .mustBeAnswered = true});
 }
 
 void NetworkManager::keepConnected(const Engine::Scope& owner, std::function<void()> onRestored) {

@@ -1,3 +1,4 @@
+#include "App/Application.h"
 #include "Data/Definitions/NetworkEventTypesData.h"
 #include "Support/World.h"
 #include "server/Messages.h"
@@ -79,6 +80,82 @@ TEST_F(ServerNotices, ATaskShowsItsBannerAndNoAlert) {
     notice.notificationData.__set_achievement(task);
     server.push(client, notice);
     client.waitForText("سه بازی انجام بده");
+    EXPECT_EQ(client.overlayName(), "");
+}
+
+/// Notices that come while the game waits for the player's answer to something else.
+struct InterruptingNotices : World {
+    InterruptingNotices() {
+        client.account().name = "نیما";
+        client.account().finishTutorial();
+    }
+
+    void push() {
+        Thrift::NetworkEvent notice = Server::notification(Type::SoftNotice, "یک خبر");
+        notice.channel = client.app().network.mainSubscriptionChannelName();
+        server.push(client, notice);
+        client.wait(400ms);
+    }
+    void expectBackAfterTwoNotices(std::string_view text) {
+        client.waitForText(text);
+        push();
+        push();
+        EXPECT_FALSE(client.shows(text));
+        client.clickText("بعدا");
+        EXPECT_TRUE(client.shows(text)) << text;
+        client.wait(600ms);
+    }
+};
+
+TEST_F(InterruptingNotices, ThePermissionIsStillAskedForAndOnlyOnce) {
+    client.system.reported.platform = Engine::Platform::Android;
+    client.system.reported.androidApiLevel = 23;
+    client.dialogs.permissionAnswer.grantedPermissions = {"Phone"};
+    client.start();
+    expectBackAfterTwoNotices("اجازه دسترسی");
+
+    client.tap("firstButton");
+    push(); // While the answered alert is still fading.
+    client.clickText("بعدا");
+    EXPECT_EQ(client.overlayName(), "");
+    client.waitFor<Scenes::MainMenuScene>();
+}
+
+TEST_F(InterruptingNotices, AFailedLoginIsStillExplainedAndCanStillBeTriedAgain) {
+    server.refuseNext(NetworkEventTypesData::Player_Load, "حساب شما بسته است");
+    client.start();
+    expectBackAfterTwoNotices("حساب شما بسته است");
+
+    client.runtime().dispatch(NetworkEventTypesData::Network_Error{});
+    expectBackAfterTwoNotices("اتصال خود به اینترنت");
+    server.editNext(NetworkEventTypesData::Player_Load,
+                    [](auto& reply) { reply.playerLoadResultData.player.__isset.id = false; });
+    client.click("firstButton");
+    expectBackAfterTwoNotices("خطایی در دریافت اطلاعات");
+    client.click("firstButton");
+    client.waitFor<Scenes::MainMenuScene>();
+}
+
+TEST_F(InterruptingNotices, TheNameIsStillAskedForButNotOnAnotherScene) {
+    client.logIn("Player1");
+    expectBackAfterTwoNotices("نام خود را وارد کنید");
+    client.click("confirmButton");
+    expectBackAfterTwoNotices("خالی باشد");
+    client.clickText("باشه");
+
+    push();
+    client.runtime().scenes().gotoScene(Scenes::FriendScene{});
+    push();
+    client.clickText("بعدا");
+    EXPECT_EQ(client.overlayName(), "");
+}
+
+TEST_F(InterruptingNotices, AnOrdinaryAlertIsReplacedForGood) {
+    client.logIn();
+    server.refuseNext(NetworkEventTypesData::Player_Get_Profile, "پروفایل نیست");
+    client.click("profile");
+    push();
+    client.clickText("بعدا");
     EXPECT_EQ(client.overlayName(), "");
 }
 

@@ -20,6 +20,8 @@ public:
     virtual void show(Phase) {}
     virtual void hide(Phase) {}
     virtual void destroy() {}
+    /// Whether the game cannot go on without the player's answer to this overlay. See SceneManager::returnFromOverlay.
+    [[nodiscard]] virtual bool awaitsAnswer() const { return false; }
 
     [[nodiscard]] std::string_view name() const { return name_; }
 

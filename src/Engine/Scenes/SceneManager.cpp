@@ -8,10 +8,23 @@
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Services/Keyboard.h"
 
+#include <utility>
+
 namespace Engine {
 
 void SceneManager::hideOverlay() {
-    scope_.post([this] { closeOverlay(); });
+    scope_.post([this] {
+        interrupted_.reset();
+        closeOverlay();
+    });
+}
+
+void SceneManager::returnFromOverlay() {
+    scope_.post([this] {
+        closeOverlay();
+        if (const auto showing = std::exchange(interrupted_, std::nullopt))
+            openOverlay(showing->name, showing->route, showing->options);
+    });
 }
 
 std::string_view SceneManager::currentSceneName() const {
@@ -37,6 +50,7 @@ void SceneManager::changeScene(std::string_view name, const std::any& route) {
         scenes_[name]->setVisible(false);
     }
     runtime_.touches().cancel();
+    interrupted_.reset();
     closeOverlay();
     if (current_)
         hide(*current_);
@@ -54,6 +68,8 @@ void SceneManager::changeScene(std::string_view name, const std::any& route) {
 void SceneManager::openOverlay(std::string_view name, const std::any& route, OverlayOptions options) {
     std::unique_ptr<Scene> made = make(name);
     runtime_.touches().cancel();
+    if (overlay_ && overlay_->awaitsAnswer())
+        interrupted_ = {overlay_->name(), overlay_->route_, overlayOptions_};
     closeOverlay();
     runtime_.services().keyboard.dismiss();
 
@@ -63,6 +79,9 @@ void SceneManager::openOverlay(std::string_view name, const std::any& route, Ove
     Scene& overlay = layer.adopt(std::move(made));
     overlay_ = overlay;
     overlay.route_ = route;
+    overlayOptions_ = options;
+    if (overlay.awaitsAnswer())
+        interrupted_.reset();
     run([&] { overlay.create(); });
     run([&] { overlay.show(Scene::Phase::Will); });
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -38,6 +39,9 @@ public:
         postOverlay(Route::name, std::move(route), options);
     }
     void hideOverlay();
+    /// Hides the overlay, and shows anew the last one that was replaced while it awaited an answer, if any. That one is
+    /// forgotten at a change of scene, by hideOverlay, and when another that awaits an answer is shown.
+    void returnFromOverlay();
 
     /// Empty when there is none.
     [[nodiscard]] std::string_view currentSceneName() const;
@@ -48,6 +52,12 @@ public:
     }
 
 private:
+    struct Showing {
+        std::string_view name;
+        std::any route;
+        OverlayOptions options;
+    };
+
     void postScene(std::string_view name, std::any route);
     void postOverlay(std::string_view name, std::any route, OverlayOptions options);
     void changeScene(std::string_view name, const std::any& route);
@@ -63,6 +73,8 @@ private:
     std::map<std::string_view, Weak<Scene>> scenes_;
     Weak<Scene> current_;
     Weak<Scene> overlay_;
+    OverlayOptions overlayOptions_;
+    std::optional<Showing> interrupted_;
 };
 
 } // namespace Engine

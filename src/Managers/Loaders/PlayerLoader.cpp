@@ -96,7 +96,9 @@ void PlayerLoader::onReply(const Replies::PlayerLoad& reply) {
 
 void PlayerLoader::onRefusal(const Replies::Error& error) {
     needs_.themes.loadThemeWithId(1);
-    needs_.alerts.showFailure(error.errorMessage.value_or(""), false);
+    auto alert = Alerts::failure(error.errorMessage.value_or(""), false);
+    alert.mustBeAnswered = true; // Nothing else tells the player why the game does not start.
+    needs_.alerts.showAlertOverlay(std::move(alert));
 }
 
 void PlayerLoader::finishLogin(const Replies::PlayerLoad& reply) {
@@ -121,7 +123,7 @@ void PlayerLoader::finishLogin(const Replies::PlayerLoad& reply) {
     if (hasMobileNumber(player) && player.verified)
         goToMainMenuScene();
     else
-        holdAtGate();
+        openGate();
     needs_.audio.playMusic(Data::MusicData::mainMusic);
 }
 
@@ -135,16 +137,6 @@ void PlayerLoader::moveToOwnChannel() {
         resubscribe_();
     }
     network.updateMainSubscription(own);
-}
-
-/// A notice from the server takes the gate's place, and would leave the player with nothing to press once it is closed.
-void PlayerLoader::holdAtGate() {
-    openGate();
-    gateWatch_ = login_.every(250ms, [this] {
-        const Engine::SceneManager& scenes = needs_.runtime.scenes();
-        if (scenes.isCurrent<Scenes::LoadingScene>() && scenes.currentOverlayName().empty())
-            openGate();
-    });
 }
 
 void PlayerLoader::openGate() {
@@ -171,7 +163,6 @@ void PlayerLoader::goToMainMenuScene() {
     else
         params.hasGameInvitation = player.hasGameInvitation;
 
-    gateWatch_.cancel();
     showProgress(0);
     needs_.runtime.scenes().gotoScene(Scenes::MainMenuScene{params});
     needs_.analytics.logEvent("Player Loaded Successfully");

@@ -61,14 +61,12 @@ private:
     void onRefusal(const Models::Replies::Error& error);
     void finishLogin(const Models::Replies::PlayerLoad& reply);
     void moveToOwnChannel();
-    void holdAtGate();
     void openGate();
     void showProgress(double value);
 
     Needs needs_;
     std::function<void()> resubscribe_;
     bool isAwaitingReply_ = false;
-    Engine::Handle gateWatch_;
     Engine::Scope login_;
 };
 

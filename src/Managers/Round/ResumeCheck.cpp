@@ -81,6 +81,7 @@ void ResumeCheck::onFailure(const Replies::Error& error) {
 
     question_ = Question::GivenUp;
     auto alert = Alerts::failure(unexpectedErrorText);
+    alert.mustBeAnswered = true;
     alert.firstButtonAction = [&scenes = round_.runtime.scenes()] { scenes.gotoScene(Scenes::MainMenuScene{}); };
     round_.alerts.showAlertOverlay(std::move(alert));
 }

@@ -63,6 +63,7 @@ AlertOverlayClass::ButtonComponent& AlertOverlayClass::buildButton(ButtonLook lo
              .at = {0, heightAt(theme.alertButtonYRatioOnPhone, theme.alertButtonYRatioOnTablet)},
              .label = label.value_or("")});
     button.onRelease = [this, action] {
+        isAnswered_ = true;
         if (!params<Route>().hideWithoutAnimation)
             close();
         if (action)
@@ -108,7 +109,8 @@ void AlertOverlayClass::close() {
         button->setEnabled(false);
 
     const auto fadeDimLayer = [this] {
-        dim_.animate({.time = 200ms, .alpha = 0, .tag = hideTag, .onComplete = [this] { scenes().hideOverlay(); }});
+        dim_.animate(
+            {.time = 200ms, .alpha = 0, .tag = hideTag, .onComplete = [this] { scenes().returnFromOverlay(); }});
     };
     content_.animateInTurn({{.time = 120ms,
                              .scale = 1.08,

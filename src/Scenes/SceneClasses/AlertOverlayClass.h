@@ -13,6 +13,7 @@ public:
 
     void create() override;
     void show(Phase phase) override;
+    [[nodiscard]] bool awaitsAnswer() const override { return params<Route>().mustBeAnswered && !isAnswered_; }
 
 private:
     struct ButtonLook {
@@ -31,6 +32,7 @@ private:
     Group& content_;
     Rect& dim_;
     std::vector<ButtonComponent*> buttons_;
+    bool isAnswered_ = false;
 };
 
 } // namespace Scenes::SceneClasses

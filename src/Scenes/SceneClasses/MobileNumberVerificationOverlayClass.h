@@ -33,6 +33,7 @@ public:
     void create() override;
     void show(Phase phase) override;
     void hide(Phase phase) override;
+    [[nodiscard]] bool awaitsAnswer() const override { return true; }
 
 private:
     [[nodiscard]] bool asksForNumber() const { return params<Route>().typeOfOverlay == Route::Type::getPhoneNumber; }

@@ -39,6 +39,7 @@ void SetNameOverlayClass::buildField() {
 }
 
 void SetNameOverlayClass::confirm() {
+    isAnswered_ = true;
     field_->setVisible(false);
     const std::string& name = field_->text();
     if (name.empty()) {
@@ -55,6 +56,7 @@ void SetNameOverlayClass::confirm() {
 void SetNameOverlayClass::refuse(std::string reason) {
     Data::AlertOverlayParams alert = Managers::Alerts::failure(std::move(reason));
     alert.hideWithoutAnimation = true;
+    alert.mustBeAnswered = true;
     alert.firstButtonAction = [&manager = scenes()] { manager.showOverlay(Route{}, {.isModal = true, .fade = 500ms}); };
     ui.alerts.showAlertOverlay(std::move(alert));
 }

@@ -21,6 +21,7 @@ public:
 
     void create() override;
     void show(Phase phase) override;
+    [[nodiscard]] bool awaitsAnswer() const override { return !isAnswered_; }
 
 private:
     void buildField();
@@ -29,6 +30,7 @@ private:
 
     Managers::ProfileManager& profile_;
     Engine::TextField* field_ = nullptr;
+    bool isAnswered_ = false;
 };
 
 } // namespace Scenes::SceneClasses

@@ -17,8 +17,11 @@ bool holds(const std::vector<std::string>& permissions, std::string_view permiss
 }
 
 Data::AlertOverlayParams notice(std::string text, std::function<void()> action) {
-    return {
-        .title = "پیام", .contentText = std::move(text), .mustSetWidth = true, .firstButtonAction = std::move(action)};
+    return {.title = "پیام",
+            .contentText = std::move(text),
+            .mustSetWidth = true,
+            .firstButtonAction = std::move(action),
+            .mustBeAnswered = true};
 }
 
 void askForPhoneState(Engine::Dialogs& dialogs, const ShowAlert& showAlert, const std::function<void()>& continuation) {
