@@ -37,9 +37,15 @@ void takeTurn(World& world, Round& round, Seat& seat) {
     }
 }
 
+bool hasEnoughWords(const Round& round) {
+    const std::size_t enough = round.settings.roundWords;
+    return enough > 0 &&
+           std::ranges::any_of(round.seats, [&](const Seat& seat) { return seat.words.size() >= enough; });
+}
+
 void play(World& world, Round& round) {
     const Time end = round.start + round.settings.roundLength;
-    if (world.now >= end + Grace_For_Late_Words)
+    if (world.now >= end + Grace_For_Late_Words || hasEnoughWords(round))
         return finish(world, round);
     for (Seat& seat : round.seats) {
         if (world.now >= seat.nextTurn && world.now < end) {

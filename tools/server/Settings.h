@@ -14,6 +14,7 @@ struct Settings {
     bool askNumber = false; ///< New accounts have no mobile number, so they meet the gate.
     int seats = 4;
     std::chrono::seconds roundLength{180};
+    std::size_t roundWords = 0;          ///< A round ends early once a player has laid so many. 0: never.
     Duration opponentsArriveAfter{3000}; ///< How long a round waits for real players alone.
     bool opponentsPlay = true;           ///< Otherwise they take their seats and leave the board alone.
     bool offersSpecialHints = true;

@@ -39,6 +39,7 @@ Options readOptions() {
         {"seed", "Makes boards and opponents repeatable.", "N", QString::number(std::random_device{}())},
         {"ask-number", "New players must verify a mobile number; the code is printed here."},
         {"round-seconds", "The length of a round.", "N", QString::number(defaults.roundLength.count())},
+        {"round-words", "Ends a round early once a player has laid N words; 0 never does.", "N", "0"},
         {"seats", "Players in a round, 1 to 5.", "N", QString::number(defaults.seats)},
     });
     if (!parser.parse(QCoreApplication::arguments()))
@@ -50,7 +51,8 @@ Options readOptions() {
     return {.settings = {.seed = numberOf(parser, "seed", 0, UINT64_MAX),
                          .askNumber = parser.isSet("ask-number"),
                          .seats = static_cast<int>(numberOf(parser, "seats", 1, 5)),
-                         .roundLength = std::chrono::seconds(numberOf(parser, "round-seconds", 1, 3599))},
+                         .roundLength = std::chrono::seconds(numberOf(parser, "round-seconds", 1, 3599)),
+                         .roundWords = numberOf(parser, "round-words", 0, Server::Board::Cells)},
             .port = static_cast<std::uint16_t>(numberOf(parser, "port", 0, UINT16_MAX)),
             .folder = parser.value("data-dir").toStdString()};
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Support/Program.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace Tests {
+
+/// An X display of the test's own, with a real mouse and pixels that can be read. It has no window manager, so a
+/// window of its size fills it.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(QSize size);
+
+    /// For a program that is to use this display, and nothing of the user's: no files, sound or keyring.
+    [[nodiscard]] QProcessEnvironment environment() const;
+    void click(QPoint position);
+    [[nodiscard]] QImage picture() const;
+
+private:
+    QSize size_;
+    QTemporaryDir folder_;
+    Program server_;
+    QString name_;
+};
+
+} // namespace Tests
