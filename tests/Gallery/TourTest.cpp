@@ -2,6 +2,7 @@
 
 #include "Data/Definitions/NetworkEventTypesData.h"
 #include "Engine/Scenes/SceneManager.h"
+#include "Views/Round/BoardView.h"
 #include "server/Messages.h"
 
 namespace Tests {
@@ -18,7 +19,7 @@ void logInAsRegular(Client& client) {
     account.totalGames = 37;
     account.totalScore = 4820;
     account.weekScore = 1150;
-    account.tasks = {{{.value = 2}, {.value = 16, .isClaimed = true}, {.value = 180}}};
+    account.tasks = {{{.value = 2}, {.value = 15, .isClaimed = true}, {.value = 180}}};
     account.timesFound = {{"کتابخانه", 1}, {"باران", 14}, {"دوست", 9}};
     client.logIn();
     client.wait(2s);
@@ -31,6 +32,7 @@ void typeInto(Client& client, std::string_view field, const std::string& text) {
 
 TEST_P(Tour, Login) {
     server.settings().askNumber = true;
+    client.settings._storeId = Constants::Stores::Myket;
     client.account().finishTutorial();
     server.delayNext(Type::Player_Load, 3s);
     client.start();
@@ -54,7 +56,7 @@ TEST_P(Tour, Login) {
 TEST_P(Tour, MainMenu) {
     logInAsRegular(client);
     stopAt("menu");
-    client.wait(4s);
+    client.wait(3700ms);
     stopAt("menu-second-lottery");
 
     auto notice = Server::notification(Notice::Task, "");
@@ -70,8 +72,13 @@ TEST_P(Tour, MainMenu) {
     server.delayNext(Type::Achievement_Get_All, 1s);
     client.click("taskButton");
     stopAt("menu-activity-indicator");
-    client.wait(2s);
+    client.wait(3s);
     stopAt("menu-tasks");
+    client.click("confirmButton");
+    server.editNext(Type::Achievement_Get_All, [](auto& reply) { reply.achievementGetAllData.achievements.resize(1); });
+    client.click("taskButton");
+    client.wait(2s);
+    stopAt("menu-tasks-few");
     client.click("confirmButton");
 
     server.notify(client, Notice::SoftNotice,
@@ -111,6 +118,17 @@ TEST_P(Tour, RankingsAndLotteries) {
     stopAt("lottery");
     client.wait(5s);
     stopAt("lottery-place");
+
+    client.click("backButton");
+    server.editNext(Type::Lottery_Status, [](Thrift::NetworkEvent& reply) {
+        for (int prize = 3; Thrift::LotteryModel & lottery : reply.lotteryStatusData.lotteries) {
+            lottery.prize.id = prize++;
+            lottery.current_chance = 0.4;
+        }
+    });
+    client.click("lotteryCard");
+    client.wait(1s);
+    stopAt("lottery-conditions");
 }
 
 TEST_P(Tour, Profile) {
@@ -163,14 +181,19 @@ TEST_P(Tour, Round) {
     client.wait(1s);
     stopAt("round-start");
 
-    for (const int near : {24, 57, 83, 118}) {
-        server.layOpponentWord(client, {.near = near});
+    for (int word = 0; word < 3; ++word)
         playWord(client, server.findWord(client, {.near = 65}).cells);
-        client.wait(2s);
-    }
-    tapCells(client, server.findWord(client, {.near = 65}).cells);
+    server.round(client).settings.opponentsPlay = true;
+    server.advance(40s, 100ms);
+    server.round(client).settings.opponentsPlay = false;
+    const Server::Path cells = server.findWord(client, {.near = 65}).cells;
+    tapCells(client, {cells.begin(), cells.begin() + 2});
+    client.get<Views::BoardView>("board").findSuitablePosAndScrollToIt(cells.back(), 1);
     client.wait(600ms);
     stopAt("round");
+    tapCells(client, {cells.begin() + 2, cells.end()});
+    client.wait(550ms);
+    stopAt("round-word-ready");
     client.click("checkButton");
     stopAt("round-word");
 
@@ -190,6 +213,13 @@ TEST_P(Tour, Round) {
     client.drag({280, 100}, {40, 100});
     client.wait(1s);
     stopAt("result-words");
+    server.editNext(Type::Dictionary_Get_Meaning, [](Thrift::NetworkEvent& reply) {
+        std::string& meaning = reply.dictionaryGetMeaningData.meaning;
+        for (meaning.clear(); meaning.size() < 1200;)
+            meaning += "آنچه از چند حرف ساخته شود و معنایی برساند؛ واژه، لغت، سخن. ";
+    });
+    client.click("playerWords");
+    stopAt("result-longest-meaning");
 }
 
 TEST_P(Tour, Tutorial) {

@@ -1,5 +1,5 @@
 // What several screens share.
-import { backdropImage } from '../shared/backdrops.mjs';
+import { backdropImage, skyline } from '../shared/backdrops.mjs';
 import { barImage, edging, screen } from '../shared/frames.mjs';
 import { key, keyImage, seal, signKeyImage } from '../shared/keys.mjs';
 import { amber, cream, gold, green, lapis, night, red, slate, turquoise, white } from '../shared/palette.mjs';
@@ -26,7 +26,7 @@ const checkBox = rect(-11, -11, 22, 22, { rx: 6, ...line(gold.bottom, 1.4), fill
 
 export default {
     'background.png': backdropImage(),
-    'tabbarBackground.png': backdropImage(),
+    'tabbarBackground.png': backdropImage(skyline(630)),
     'header.png': barImage(50, edging(48.4)),
     'tabBarBack.png': barImage(
         56,

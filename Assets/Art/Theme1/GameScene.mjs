@@ -4,8 +4,8 @@ import { gold, ivory } from '../shared/palette.mjs';
 import { centred, face, image, line, path } from '../shared/svg.mjs';
 import { coin, icon } from '../shared/symbols.mjs';
 
-/** The special hint's bubble. Its tail points to the owl in the header. */
-const bubble = 'M32 1.5H135q15 0 15 15V87q0 15 -15 15H32q-15 0 -15 -15V34L2 14L17 18q0 -16.5 15 -16.5Z';
+/** The special hint's bubble. Its tail points to the owl; it stays below the clock and beside the ranks. */
+const bubble = 'M32 13H123q15 0 15 15V88.5q0 15 -15 15H32q-15 0 -15 -15V42L2 20L17 27q0 -14 15 -14Z';
 
 export default {
     'header.png': headerImage(90),

@@ -1,6 +1,6 @@
 // The lottery cards and their scene.
 import { backdropImage, halo, skyline, twinkles } from '../shared/backdrops.mjs';
-import { barImage, frieze, screen, wellImage } from '../shared/frames.mjs';
+import { barImage, frieze, medallion, screen, wellImage } from '../shared/frames.mjs';
 import { keyImage, seal, signKeyImage } from '../shared/keys.mjs';
 import { amber, gold, indigo, lapis, night, red, turquoise, white } from '../shared/palette.mjs';
 import { at, beads, centred, circle, down, face, faded, image, line, mirrored, path, rect } from '../shared/svg.mjs';
@@ -8,7 +8,8 @@ import { icon, lettering, sparkle, star } from '../shared/symbols.mjs';
 
 const cardPattern = [
     rect(-148, -51.5, 296, 103, { rx: 13, ...beads(faded(gold.lip, 0.5), 1.3, 4) }),
-    at(109, -6, [star(42, { fill: faded(white, 0.28) }), star(33, { fill: faded(white, 0.25) })]),
+    at(111, -6, [star(35, { fill: faded(white, 0.28) }), star(28, { fill: faded(white, 0.25) })]),
+    at(8, 4, medallion(white, 0.4), 0.42),
 ];
 
 /** The ring's image reaches the card's edge, so it keeps a margin of its own. */

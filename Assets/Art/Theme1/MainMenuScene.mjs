@@ -27,7 +27,6 @@ export default {
     'list.png': framedKeyImage(64, icon('scroll', 38)),
     'profile.png': framedKeyImage(64, owl(42)),
     'friendButton.png': framedKeyImage(64, at(0, 0, people(face(turquoise), face(amber)), 1.55)),
-    'avatarBG.png': framedKeyImage(140, [], turquoise),
 
     'levelFrameC.png': centred(46, 46, seal(23, lapis)),
     'levelFrameR.png': wellImage(77, 22, 8),

@@ -1,10 +1,10 @@
 // The profile, and the avatar wherever it is shown.
 import { backdropImage, halo, skyline } from '../shared/backdrops.mjs';
-import { darkRow, ribbonImage, rowImage, wellImage } from '../shared/frames.mjs';
+import { darkRow, ribbonImage, rowImage, rule, wellImage } from '../shared/frames.mjs';
 import { framedKeyImage, key, keyImage, seal } from '../shared/keys.mjs';
 import { owl } from '../shared/owl.mjs';
 import { amber, gold, lapis, red, turquoise, white } from '../shared/palette.mjs';
-import { at, centred, faded } from '../shared/svg.mjs';
+import { at, centred, faded, turned } from '../shared/svg.mjs';
 import { icon, iconImage, lettering, sign, sparkle, star } from '../shared/symbols.mjs';
 
 /** A word on little tiles, read from the right. */
@@ -14,7 +14,7 @@ function tiles(word, side, tone) {
 }
 
 export default {
-    'background.png': backdropImage(halo(430, lapis.top), skyline(625)),
+    'background.png': backdropImage(halo(430, lapis.top), skyline(655)),
     'title.png': ribbonImage('پروفایل', red),
     'avatarFrame.png': framedKeyImage(108, star(43, { fill: faded(white, 0.2) }), turquoise),
     'avatar_01.png': centred(104, 104, owl(104)),
@@ -26,6 +26,7 @@ export default {
     'MoodIcon.png': keyImage(26, 26, turquoise, icon('smiling-face-with-smiling-eyes', 18)),
 
     'VerticalItemBack.png': rowImage(132, 96, 12, darkRow, faded(gold.bottom, 0.55)),
+    'divider.png': centred(240, 150, rule(240), turned(90, rule(150)), seal(11, turquoise)),
     'TotalGames.png': iconImage('bullseye', 36, 30.75),
     'TotalWords.png': iconImage('books', 27.2, 28),
     'LongestWord.png': centred(58, 23, tiles('کلمه', 14.5, amber)),

@@ -1,13 +1,15 @@
-// The mentor's speech bubble and the pointer.
-import { gold, ivory, white } from '../shared/palette.mjs';
+// The mentor's speech bubble, the pointer and the word counter.
+import { gold, green, ivory, night, white } from '../shared/palette.mjs';
 import { at, centred, circle, faded, glow, image, line, path, turned } from '../shared/svg.mjs';
-import { icon } from '../shared/symbols.mjs';
+import { icon, sign, star } from '../shared/symbols.mjs';
 
 /** A nine-slice frame with corners of 40. The tail stays within its corner, in the lowest 7 units. */
 const bubble = 'M18 1.5H135q16.5 0 16.5 16.5V86q0 16.5 -16.5 16.5H26Q14 109 1.5 108.5Q7 103 7 94V13q0 -11.5 11 -11.5Z';
 
 export default {
     'dialog.png': image(153, 110, path(bubble, { ...line(gold.bottom, 2), fill: ivory.top })),
+    'wordMark.png': centred(50, 50, star(23, { ...line(gold.top, 1.5), fill: night.ground })),
+    'wordTick.png': centred(34, 34, sign('check', 19, green)),
     // The pointer holds the image's top left corner on its target, so that is where the fingertip goes.
     'finger.png': image(50, 42, at(21, 20, turned(-42, icon('backhand-index-pointing-up-light', 46)))),
     'touch.png': centred(

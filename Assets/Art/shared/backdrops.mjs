@@ -29,12 +29,10 @@ export function twinkles() {
     const places = [
         [34, 96, 3],
         [318, 140, 4],
-        [58, 300, 4.5],
-        [306, 330, 3],
+        [30, 236, 4.5],
+        [332, 322, 3],
         [30, 392, 2.5],
         [326, 410, 4.5],
-        [112, 352, 2],
-        [262, 290, 2.2],
         [232, 84, 2.5],
     ];
     return places.map(([x, y, radius]) => at(x, y, sparkle(radius, faded(gold.top, 0.6))));

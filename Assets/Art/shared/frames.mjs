@@ -1,6 +1,6 @@
 // Panels, ribbons, bars and the wells that hold values.
 import { cream, gold, night, turquoise, white } from './palette.mjs';
-import { at, beads, centred, circle, down, face, faded, image, line, mirrored, path, rect, times } from './svg.mjs';
+import { at, beads, centred, circle, down, face, faded, group, image, line, mirrored, path, rect, times } from './svg.mjs';
 import { lettering, sparkle } from './symbols.mjs';
 
 /** A full-screen panel is drawn for a 9:16 screen and stretched to the others, so it holds nothing large and round. */
@@ -37,6 +37,16 @@ export const rule = (width) => [
     mirrored(0, path(`M9 -.7L${width / 2} 0L9 .7Z`, { fill: gold.bottom })),
     path('M-6 0L0 -3L6 0L0 3Z', { fill: turquoise.top, stroke: gold.top, strokeWidth: 0.8 }),
 ];
+
+const lobes = 'M0 -62C8 -48 30 -52 36 -36C58 -38 62 -20 70 -14Q80 -4 96 0Q80 4 70 14C62 20 58 38 36 36C30 52 8 48 0 62';
+
+/** A carpet's medallion, 192 by 124 around the origin, to be read over. Being no circle, it bears stretching. */
+export const medallion = (color, opacity) =>
+    group(
+        { opacity },
+        [1, 0.78, 0.3].map((scale) => at(0, 0, mirrored(0, path(lobes, line(color, 2.2 / scale))), scale)),
+        at(0, 0, mirrored(0, path(lobes, beads(color, 6, 14))), 0.55),
+    );
 
 /** A title on a ribbon. */
 export function ribbonImage(text, tone) {

@@ -78,10 +78,10 @@ export function coin(size) {
 }
 
 /** A ring of dots that grow clockwise, for the spinner to turn. */
-export function spinnerImage(size, color) {
+export function spinnerImage(size, color, ground = []) {
     const dot = (i) =>
         turned(i * 40, circle(0, -size * 0.37, size * (0.05 + i * 0.009), { fill: color, opacity: 0.3 + i * 0.0875 }));
-    return centred(size, size, times(9, dot));
+    return centred(size, size, ground, times(9, dot));
 }
 
 /** The two images of a tab's icon: dark on the gold bar, and gold in the selected tab's niche. */

@@ -15,6 +15,8 @@ constexpr PlayerColors darkPlayerColors{Color::hex(0x173f7a), Color::hex(0x7d1c3
                                         Color::hex(0x46228a), Color::hex(0x634108)};
 
 constexpr double dimSize = 4000;
+constexpr double overlayFrameWidth = 280;
+constexpr double alertTextWidthRatio = 0.76;
 constexpr double tallAbove = 540; // The least height on which the longer ranking tables fit.
 constexpr double ribbonWidth = 220;
 constexpr double ribbonHeight = 46;
@@ -85,11 +87,11 @@ Theme Theme1(double width, double height) {
         .screenMaxWidth = dimSize,
         .screenMaxHeight = dimSize,
         .alertHeightThreshold = tallAbove,
-        .overlayBackFrameWidthRatio = 280 / dimSize,
+        .overlayBackFrameWidthRatio = overlayFrameWidth / dimSize,
 
         // The alert
         .alertButtonSize = 64,
-        .alertTextWidthRatio = 0.76,
+        .alertTextWidthRatio = alertTextWidthRatio,
         .alertTitleYRatioOnPhone = 0.255,
         .alertTitleYRatioOnTablet = 0.255,
         .alertTextYRatioOnPhone = 0.33,
@@ -108,12 +110,12 @@ Theme Theme1(double width, double height) {
         .profileHorizontalItemDefaultFrameWidth = 164,
         .profileHorizontalItemDefaultFrameHeight = byHeight(32, 40),
         .profileHorizontalItemIconSize = byHeight(22, 26),
-        .profileHorizontalItemLabelFontSize = 15,
+        .profileHorizontalItemLabelFontSize = 17,
         .profileHorizontalLabelGap = 10,
         .profileHorizontalYOffSet = 0,
         .profileVerticalItemWidth = 132,
         .profileVerticalItemHeight = byHeight(84, 110),
-        .profileVerticalItemLabelFontSize = 13,
+        .profileVerticalItemLabelFontSize = 15,
         .profileVerticalItemValueGap = 0,
         .avatarWidthScale = 0.74,
         .avatarHeightScale = 0.74,
@@ -193,7 +195,7 @@ Theme Theme1(double width, double height) {
         .nameOverlayTitleYRatioOnTablet = 0.255,
         .nameOverlayButtonYRatioOnPhone = 0.64,
         .nameOverlayButtonYRatioOnTablet = 0.64,
-        .nameOverlayTextFieldWidthRatio = 0.95,
+        .nameOverlayTextFieldWidthRatio = alertTextWidthRatio * width / (0.8 * overlayFrameWidth), // As its prompt.
         .nameOverlayTextFieldHeightRatio = 84 / height,
 
         // The mood overlay
@@ -204,7 +206,7 @@ Theme Theme1(double width, double height) {
         .moodOverlayButtonYRatioOnPhone = 0.735,
         .moodOverlayButtonYRatioOnTablet = 0.735,
         .moodItemHeight = 0.45 * height / (height > tallAbove ? 6.5 : 5.5), // Half a row shows that the list goes on.
-        .moodItemWidthRatio = 0.74 * width / 280,
+        .moodItemWidthRatio = 0.74 * width / overlayFrameWidth,
         .moodItemHeightRatio = 0.45,
         .moodIconSizeRatio = 0.72,
 

@@ -10,6 +10,7 @@ ProfileAchievementsView::ProfileAchievementsView(const Context& context,
     : ParentView(context, at) {
     const auto& frame = add<Rect>({.size = {theme.profileAchievementsViewWidth, theme.profileAchievementsViewHeight},
                                    .fill = theme.profileAchievementsViewBackColor.withAlpha(0)});
+    add<Image>({.path = paths.Profile_Folder + "divider.png", .size = {240, 150}});
     const double margin = ui.isAndroid() ? 12 : 8;
     const Point corner{frame.right() - theme.profileVerticalItemWidth / 2,
                        frame.bottom() - theme.profileVerticalItemHeight / 2 - margin};

@@ -8,7 +8,7 @@ namespace Views {
 SpecialHintDialogueView::SpecialHintDialogueView(const Context& context, const Params& params)
     : ParentView(context, {}, "specialHint") {
     constexpr Size bubble{152, 105};
-    constexpr double tailWidth = 15;
+    constexpr Point middleOfBody{1.5, 6};
     add<Image>({.path = paths.Game_Scene_Folder + "dialog.png", .size = bubble});
     add<Text>({.text = "یه کلمه " + convertEnglishNumberToPersian(params.wordLength) +
                        " حرفی برات پیدا کردم !!! اینجا رو لمس کن تا با دادن " +
@@ -16,7 +16,7 @@ SpecialHintDialogueView::SpecialHintDialogueView(const Context& context, const P
                .font = theme.fontSet.normal,
                .size = theme.fontSizeSet.normal,
                .color = theme.colorSet.black,
-               .at = {tailWidth / 2, 0},
+               .at = middleOfBody,
                .wrapWidth = 0.6 * bubble.width,
                .maxLines = 5,
                .lineSpacing = 0.9});

@@ -13,7 +13,7 @@ TutorialWordCounterIndicator::TutorialWordCounterIndicator(const Context& contex
     add<Rect>({.size = size(), .fill = theme.colorSet.transparentBlack});
     add<Rect>({.size = {strip.width, 1.5}, .fill = theme.colorSet.Cf5b400}).setBottom(height() / 2);
     int number = 0;
-    for (Circle*& light : lights_)
+    for (Group*& light : lights_)
         light = &buildMark(++number, strip);
 }
 
@@ -22,19 +22,22 @@ void TutorialWordCounterIndicator::setIndicator(int number) {
         lights_[static_cast<std::size_t>(number - 1)]->setVisible(true);
 }
 
-Engine::Circle& TutorialWordCounterIndicator::buildMark(int number, Size strip) {
+Engine::Group& TutorialWordCounterIndicator::buildMark(int number, Size strip) {
     constexpr double sideMargin = 40;
     const double radius = 0.3 * strip.height;
     const double pitch = strip.width / 2 - sideMargin - radius;
     const Point center{(number - 2) * pitch, -strip.height / 2 + 4 + radius};
 
     add<Circle>({.radius = radius, .at = center, .fill = theme.colorSet.gray, .stroke = {2, theme.colorSet.Cb1b5b4}});
+    add<Image>({.path = paths.Tutorial_Folder + "wordMark.png", .size = Size::square(2 * radius), .at = center});
     add<Text>({.text = "کلمه " + convertEnglishNumberToPersian(number),
                .font = theme.fontSet.bold,
                .size = theme.fontSizeSet.small,
                .color = theme.colorSet.white,
                .at = center + Point{0, radius + 6 + theme.fontSizeSet.small / 2}});
-    auto& light = add<Circle>({.radius = 0.2 * strip.height, .at = center, .fill = theme.colorSet.lightGreen});
+    auto& light = add<Group>(center);
+    light.add<Circle>({.radius = 0.2 * strip.height, .fill = theme.colorSet.lightGreen});
+    light.add<Image>({.path = paths.Tutorial_Folder + "wordTick.png", .size = light.size()});
     light.id = "wordFound" + std::to_string(number);
     light.setVisible(false);
     return light;

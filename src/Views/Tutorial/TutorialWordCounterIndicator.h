@@ -17,9 +17,9 @@ public:
     void setIndicator(int number);
 
 private:
-    Circle& buildMark(int number, Size strip);
+    Group& buildMark(int number, Size strip);
 
-    std::array<Circle*, wordCount> lights_{};
+    std::array<Group*, wordCount> lights_{};
 };
 
 } // namespace Views

@@ -1,7 +1,7 @@
 // The booster buttons, named as the server names the boosters.
 import { keyImage } from '../../shared/keys.mjs';
-import { gold, lapis, white } from '../../shared/palette.mjs';
-import { at } from '../../shared/svg.mjs';
+import { gold, lapis, night, white } from '../../shared/palette.mjs';
+import { at, circle } from '../../shared/svg.mjs';
 import { icon, lettering, sign, spinnerImage } from '../../shared/symbols.mjs';
 
 const double = [at(-9, 1.5, sign('cross', 14, lapis)), at(9, 2, lettering('۲', 34, gold.top, lapis.lip))];
@@ -9,5 +9,6 @@ const double = [at(-9, 1.5, sign('cross', 14, lapis)), at(9, 2, lettering('۲', 
 export default {
     'boostScore.png': keyImage(74, 44, lapis, double),
     'boostHint.png': keyImage(74, 44, lapis, icon('light-bulb', 30)),
-    'waitingIndicator.png': spinnerImage(44, white),
+    // It turns over the key's emblem.
+    'waitingIndicator.png': spinnerImage(44, white, circle(0, 0, 22, { fill: night.deep })),
 };

@@ -23,7 +23,7 @@ const listWell = rect(36, 0.18 * screen.height, 248, 0.46 * screen.height, {
 });
 
 export default {
-    'background.png': archImage({ apex: 0.012, shoulder: 0.135, foot: 0.835 }, listWell),
+    'background.png': archImage({ apex: 0.008, shoulder: 0.105, foot: 0.835 }, listWell),
     'title.png': ribbonImage('حال و هوای من', red),
     ...Object.fromEntries(Object.entries(moods).map(([mood, name]) => [`${mood}.png`, iconImage(name, 30)])),
 };
