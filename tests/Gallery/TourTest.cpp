@@ -209,6 +209,8 @@ TEST_P(Tour, Round) {
 
     server.finishRound(client);
     client.wait(5s);
+    stopAt("result-fireworks");
+    client.wait(6s);
     stopAt("result-players");
     client.drag({280, 100}, {40, 100});
     client.wait(1s);

@@ -26,7 +26,7 @@ const checkBox = rect(-11, -11, 22, 22, { rx: 6, ...line(gold.bottom, 1.4), fill
 
 export default {
     'background.png': backdropImage(),
-    'tabbarBackground.png': backdropImage(skyline(630)),
+    'tabbarBackground.png': backdropImage(skyline(655)),
     'header.png': barImage(50, edging(48.4)),
     'tabBarBack.png': barImage(
         56,
