@@ -70,6 +70,7 @@ TEST_F(StandInRounds, OpponentsFillTheSeatsAndPlayLegalWordsUntilTheResult) {
     EXPECT_GT(result.player.level, 1);
     EXPECT_THAT(sara.take(Type::Game_Special_Hint), SizeIs(3));
     EXPECT_EQ(sara.account().tasks[0].value, 1);
+    server.advance(4s);
     EXPECT_THAT(sara.take(Type::Notification), Not(IsEmpty()));
 }
 

@@ -44,7 +44,7 @@ int unclaimed(const Account& account) {
 
 void countRound(World& world, const Seat& seat) {
     Account& account = world.account(seat.player);
-    Duration delay{0};
+    Duration delay = Notice_Spacing; // A banner would hide the player's place on the result.
     for (std::size_t index = 0; index < Daily_Tasks.size(); ++index) {
         const Task& task = Daily_Tasks[index];
         const int progress = task.progressIn(seat);

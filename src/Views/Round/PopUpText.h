@@ -21,6 +21,7 @@ public:
     void play(double finalAlpha, Easing easing);
 
 private:
+    Group& outline_;
     double textWidth_ = 0;
 };
 
