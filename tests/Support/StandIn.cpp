@@ -140,6 +140,10 @@ void StandIn::detach(const Device& device) {
 void StandIn::frame(Engine::Duration elapsed) {
     for (Attached& phone : state_->devices)
         phone.device->frame(elapsed);
+    serve(elapsed);
+}
+
+void StandIn::serve(Engine::Duration elapsed) {
     state_->now += elapsed;
     state_->server.advanceTo(state_->serverTime());
     for (Attached& phone : state_->devices)

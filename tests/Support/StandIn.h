@@ -39,6 +39,8 @@ public:
 
     /// One frame of every running device and of the server. What a device sends in one frame is answered by the next.
     void frame(Engine::Duration elapsed);
+    /// The server's half of a frame, for a caller that runs the devices' half itself.
+    void serve(Engine::Duration elapsed);
     /// Exactly this long. Longer frames get through a long wait sooner.
     void advance(Engine::Duration duration, Engine::Duration frameTime = 16'667us);
     /// False if the condition has not come true within the limit.

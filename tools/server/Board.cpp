@@ -17,19 +17,20 @@ constexpr std::array Letter_Frequencies{140, 42, 10, 48, 2,  12, 5,  10, 18, 62,
 
 } // namespace
 
-Board::Board(const Libs::Trie& dictionary, std::mt19937_64& random) : dictionary_(dictionary), letterIds_(Cells) {
+Board::Board(const Libs::Trie& dictionary, int rows, int columns, std::mt19937_64& random)
+    : dictionary_(dictionary), columns_(columns), letterIds_(static_cast<std::size_t>(rows * columns)) {
     std::discrete_distribution<int> letter(Letter_Frequencies.begin(), Letter_Frequencies.end());
     std::ranges::generate(letterIds_, [&] { return letter(random) + 1; });
 }
 
-int Board::distance(int one, int other) {
+int Board::distance(int one, int other) const {
     return std::max(std::abs(rowOf(one) - rowOf(other)), std::abs(columnOf(one) - columnOf(other)));
 }
 
 std::optional<Word> Board::wordAt(const Path& cells) const {
     int sum = 0;
     for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
-        if (*cell < 1 || *cell > Cells || std::find(cells.begin(), cell, *cell) != cell ||
+        if (*cell < 1 || *cell > cellCount() || std::find(cells.begin(), cell, *cell) != cell ||
             (cell != cells.begin() && distance(cell[-1], *cell) != 1))
             return std::nullopt;
         sum += Data::AlphabetData::withId(letterIds_[*cell - 1]).score;
@@ -59,7 +60,7 @@ bool Board::extend(Path& path, int cell, const Search& search) const {
     if (search.accepts(path) && dictionary_.isWord(text))
         return true;
     if (path.size() < search.maximumLength && dictionary_.hasPrefix(text))
-        for (int next = std::max(1, cell - Columns - 1); next <= std::min(Cells, cell + Columns + 1); ++next)
+        for (int next = std::max(1, cell - columns_ - 1); next <= std::min(cellCount(), cell + columns_ + 1); ++next)
             if (distance(cell, next) == 1 && extend(path, next, search))
                 return true;
     path.pop_back();

@@ -24,18 +24,18 @@ struct Word {
 /// A round's grid of letters, and the words that can be traced on it.
 class Board {
 public:
-    static constexpr int Rows = 14;
-    static constexpr int Columns = 10;
-    static constexpr int Cells = Rows * Columns;
-
     /// Draws the letters about as often as Persian uses them.
-    Board(const Libs::Trie& dictionary, std::mt19937_64& random);
+    Board(const Libs::Trie& dictionary, int rows, int columns, std::mt19937_64& random);
 
-    static int rowOf(int cell) { return (cell - 1) / Columns + 1; }
-    static int columnOf(int cell) { return (cell - 1) % Columns + 1; }
+    int rows() const { return cellCount() / columns_; }
+    int columns() const { return columns_; }
+    int cellCount() const { return static_cast<int>(letterIds_.size()); }
+    int rowOf(int cell) const { return (cell - 1) / columns_ + 1; }
+    int columnOf(int cell) const { return (cell - 1) % columns_ + 1; }
+    int cellAt(int row, int column) const { return (row - 1) * columns_ + column; }
 
     /// In king's moves: neighbours are 1 apart.
-    static int distance(int one, int other);
+    int distance(int one, int other) const;
 
     const std::vector<int>& letterIds() const { return letterIds_; }
 
@@ -56,6 +56,7 @@ private:
     bool extend(Path& path, int cell, const Search& search) const;
 
     const Libs::Trie& dictionary_;
+    int columns_;
     std::vector<int> letterIds_;
 };
 

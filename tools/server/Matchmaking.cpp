@@ -52,7 +52,7 @@ Round& openRound(World& world, Game_Types type) {
     const Round round{.id = id,
                       .type = type,
                       .settings = world.settings,
-                      .board = {world.dictionary, world.random},
+                      .board = {world.dictionary, world.settings.boardRows, world.settings.boardColumns, world.random},
                       .nextArrival = world.now + world.settings.opponentsArriveAfter};
     return world.rounds.emplace(id, round).first->second;
 }
@@ -103,8 +103,8 @@ void join(Call& call) {
     world.relay.forgetHeld(account.id);
 
     Thrift::BoardModel board;
-    board.__set_row_size(Board::Rows);
-    board.__set_column_size(Board::Columns);
+    board.__set_row_size(round->board.rows());
+    board.__set_column_size(round->board.columns());
     board.__set_letter_ids(round->board.letterIds());
     const Seat& own = *round->seatOf(account.id);
     Thrift::GameJoinResultData result;

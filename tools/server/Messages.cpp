@@ -55,8 +55,8 @@ Thrift::WordModel toWire(const Word& word, const Board& board) {
         Thrift::LetterModel& letter = record.letters.emplace_back();
         letter.__set_id(cell);
         letter.__set_letter_id(board.letterIds()[cell - 1]);
-        letter.__set_position_x(Board::rowOf(cell));
-        letter.__set_position_y(Board::columnOf(cell));
+        letter.__set_position_x(board.rowOf(cell));
+        letter.__set_position_y(board.columnOf(cell));
     }
     return record;
 }

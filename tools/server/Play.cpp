@@ -37,11 +37,11 @@ Thrift::PlayerModel charge(Call& call, int cost) {
 }
 
 Word hintInView(const Playing& game, const Thrift::LetterModel& topLeft) {
+    const Board& board = game.round.board;
     // About the middle of what a phone shows.
-    const int row = std::clamp(topLeft.position_x, 1, Board::Rows - 3) + 3;
-    const int column = std::clamp(topLeft.position_y, 1, Board::Columns - 2) + 2;
-    const auto word =
-        game.round.findAnyWord(game.seat, {.length = Hint_Length, .near = (row - 1) * Board::Columns + column});
+    const int row = std::clamp(topLeft.position_x, 1, board.rows() - 3) + 3;
+    const int column = std::clamp(topLeft.position_y, 1, board.columns() - 2) + 2;
+    const auto word = game.round.findAnyWord(game.seat, {.length = Hint_Length, .near = board.cellAt(row, column)});
     refuseUnless(word.has_value(), "کلمه\u200Cای برای راهنمایی نمانده است.");
     return *word;
 }
@@ -131,7 +131,8 @@ void layWord(World& world, Round& round, Seat& seat, const Word& word) {
 }
 
 std::optional<Word> offerSpecialHint(World& world, Round& round, Seat& seat) {
-    const auto word = round.findAnyWord(seat, {.length = Special_Hint_Length, .near = world.draw(1, Board::Cells)});
+    const auto word =
+        round.findAnyWord(seat, {.length = Special_Hint_Length, .near = world.draw(1, round.board.cellCount())});
     if (!word)
         return std::nullopt;
     seat.offer = word->cells;

@@ -31,7 +31,8 @@ void takeTurn(World& world, Round& round, Seat& seat) {
         if (round.settings.offersSpecialHints)
             Play::offerSpecialHint(world, round, seat);
     } else if (round.settings.opponentsPlay) {
-        const WordWish wish{.length = static_cast<std::size_t>(world.draw(3, 4)), .near = world.draw(1, Board::Cells)};
+        const WordWish wish{.length = static_cast<std::size_t>(world.draw(3, 4)),
+                            .near = world.draw(1, round.board.cellCount())};
         if (const auto word = round.findAnyWord(seat, wish))
             Play::layWord(world, round, seat, *word);
     }

@@ -44,14 +44,14 @@ std::optional<Word> Round::findWord(const Seat& seat, const WordWish& wish) cons
             },
     };
 
-    Path cells(Board::Cells);
+    Path cells(board.letterIds().size());
     std::iota(cells.begin(), cells.end(), 1);
     Path own;
     std::ranges::copy_if(cells, std::back_inserter(own), isOwn);
-    std::ranges::stable_sort(cells, {}, [&](int cell) { return Board::distance(cell, wish.near); });
+    std::ranges::stable_sort(cells, {}, [&](int cell) { return board.distance(cell, wish.near); });
     for (const int first : cells) {
         // Linked words that start far from the player's cells are rare, and not worth searching the whole board.
-        if (mustLink && std::ranges::none_of(own, [&](int cell) { return Board::distance(cell, first) <= 1; }))
+        if (mustLink && std::ranges::none_of(own, [&](int cell) { return board.distance(cell, first) <= 1; }))
             continue;
         if (auto word = board.findFrom(first, search))
             return word;

@@ -39,8 +39,8 @@ struct Round {
     Constants::Game_Status status = Constants::Game_Status::Wait;
     std::vector<Seat> seats;
     std::set<PlayerId> invited;
-    std::array<PlayerId, Board::Cells + 1> owners{}; ///< By cell id; 0 for nobody.
-    Time nextArrival;                                ///< Of a scripted opponent.
+    std::vector<PlayerId> owners = std::vector<PlayerId>(board.letterIds().size() + 1); ///< By cell id; 0 for nobody.
+    Time nextArrival;                                                                   ///< Of a scripted opponent.
     Time start;
 
     std::string channel() const;

@@ -18,6 +18,8 @@ struct Settings {
     Duration opponentsArriveAfter{3000}; ///< How long a round waits for real players alone.
     bool opponentsPlay = true;           ///< Otherwise they take their seats and leave the board alone.
     bool offersSpecialHints = true;
+    int boardRows = 14;    ///< At least 4.
+    int boardColumns = 10; ///< At least 3.
 };
 
 } // namespace Server
