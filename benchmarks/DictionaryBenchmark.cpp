@@ -21,7 +21,7 @@ void DictionaryLoad(benchmark::State& state) {
     const Engine::FakeFiles files;
     for (auto _ : state)
         Managers::DictionaryManager(files).loadDictionary();
-    state.counters["bytes"] = static_cast<double>(files.readAsset(Libs::Dictionary_Asset)->size());
+    state.counters["size"] = static_cast<double>(files.readAsset(Libs::Dictionary_Asset)->size()) / 1e6;
 }
 BENCHMARK(DictionaryLoad)->Unit(benchmark::kMillisecond);
 

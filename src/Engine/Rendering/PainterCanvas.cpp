@@ -42,9 +42,9 @@ PainterCanvas::PainterCanvas(QPainter& painter, RasterCache& rasters, double sca
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-void PainterCanvas::paint(const DrawList& list, const QRect& area) {
+void PainterCanvas::paint(std::span<const DrawList::Item> items, const QRect& area) {
     QRect clip;
-    for (const DrawList::Item& item : list.items()) {
+    for (const DrawList::Item& item : items) {
         if (!item.area.intersects(area))
             continue;
         if (const QRect wanted = item.clip & area; wanted != clip) {

@@ -3,6 +3,8 @@
 #include "Engine/Display/Canvas.h"
 #include "Engine/Rendering/DrawList.h"
 
+#include <span>
+
 class QImage;
 class QPainter;
 
@@ -18,7 +20,7 @@ public:
     PainterCanvas(QPainter& painter, RasterCache& rasters, double scale);
 
     /// Paints the items that reach into the area, and nothing outside it.
-    void paint(const DrawList& list, const QRect& area);
+    void paint(std::span<const DrawList::Item> items, const QRect& area);
 
     void drawPicture(const Picture& picture, const Box& box, double wipe) override;
     void drawParticle(const Picture& picture, Point center, double side, double degrees, double alpha) override;

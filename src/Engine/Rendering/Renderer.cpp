@@ -64,7 +64,7 @@ void Renderer::paint(QImage& target, const DrawList& list, const QRegion& region
     PainterCanvas canvas(painter, rasters_, contentToPixels_.a);
     for (const QRect& patch : region) {
         painter.fillRect(patch, toQt(runtime_.display().background));
-        canvas.paint(list, patch);
+        canvas.paint(list.items(), patch);
     }
 }
 

@@ -1,0 +1,99 @@
+#include "BarePainter.h"
+#include "Support/Playing.h"
+#include "TimedClient.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace Benchmarks {
+namespace {
+
+constexpr Engine::PixelSize screen{1080, 1920};
+constexpr std::size_t longWord = 7;
+
+struct Frames {
+    Samples client;
+    Samples bare;
+    Samples sprites;
+};
+
+/// A round on a square board in which the player has spelt a long word and is about to confirm it.
+class BusyRound {
+public:
+    BusyRound(int side, std::uint64_t seed)
+        : game_(screen, {.seed = seed, .opponentsPlay = false, .boardRows = side, .boardColumns = side}),
+          middle_(side * side / 2 + side / 2) {
+        Tests::joinRound(game_.client);
+        Tests::tapCells(game_.client, game_.server.findWord(game_.client, {.length = longWord, .near = middle_}).cells);
+        game_.frame();
+    }
+
+    /// For as long as the word's fireworks last, the finger drags the board round and opponents lay words.
+    void play(Frames& frames) {
+        constexpr int frameCount = 120;
+        constexpr int framesPerOpponentWord = 20;
+        BarePainter bare(game_.client.runtime(), screen);
+        for (int frame = 0; frame < frameCount; ++frame) {
+            if (frame % framesPerOpponentWord == 0)
+                game_.server.layOpponentWord(game_.client, {.length = 4, .near = middle_});
+            frames.client.add(game_.frame([&] { touch(frame); }));
+            bare.takeSprites();
+            frames.bare.add(processorTimeOf([&] { bare.paint(); }));
+            frames.sprites.add(bare.spriteCount());
+        }
+        Engine::require(game_.server.seat(game_.client).words.size() == 1, "The long word was not accepted.");
+    }
+
+private:
+    void touch(int frame) {
+        const double angle = frame / 10.0;
+        const Engine::Point finger = Engine::Point{160, 280} + Engine::Point{std::sin(angle), std::cos(angle)} * 80;
+        if (frame == 0) {
+            game_.client.tap("checkButton");
+            game_.client.press(finger);
+        } else {
+            game_.client.moveTo(finger);
+        }
+    }
+
+    TimedClient game_;
+    int middle_;
+};
+
+/// Each round is the first of a new client, so the frames that load the fireworks count too.
+void BusyRounds(benchmark::State& state) {
+    Frames small;
+    Frames large;
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        BusyRound(20, ++seed).play(small);
+        BusyRound(40, seed).play(large);
+    }
+    state.counters = {{"median", small.client.median()},   {"p99", small.client.percentile(99)},
+                      {"bareMedian", small.bare.median()}, {"bareP99", small.bare.percentile(99)},
+                      {"sprites", small.sprites.median()}, {"largeMedian", large.client.median()}};
+}
+BENCHMARK(BusyRounds)->Iterations(8);
+
+void TapOnCell(benchmark::State& state) {
+    TimedClient game(screen, Support::StandIn::Quiet);
+    Tests::joinRound(game.client);
+    game.frame();
+    const Engine::Box cell = game.client.get("cell23").contentBounds();
+    const Engine::Point besideLetter{cell.left + cell.width() / 5, cell.center().y};
+    const Engine::Color untouched = game.client.colorAt(besideLetter);
+
+    int frames = 0;
+    for (auto _ : state) {
+        game.client.tapAt(cell.center());
+        do
+            game.frame();
+        while (++frames < 60 && game.client.colorAt(besideLetter) == untouched);
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(TapOnCell)->Iterations(1);
+
+} // namespace
+} // namespace Benchmarks
