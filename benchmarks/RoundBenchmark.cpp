@@ -12,12 +12,6 @@ namespace {
 constexpr Engine::PixelSize screen{1080, 1920};
 constexpr std::size_t longWord = 7;
 
-struct Frames {
-    Samples client;
-    Samples bare;
-    Samples sprites;
-};
-
 /// A round on a square board in which the player has spelt a long word and is about to confirm it.
 class BusyRound {
 public:
@@ -30,20 +24,18 @@ public:
     }
 
     /// For as long as the word's fireworks last, the finger drags the board round and opponents lay words.
-    void play(Frames& frames) {
+    void play(const std::function<void(double frameTime)>& afterFrame) {
         constexpr int frameCount = 120;
         constexpr int framesPerOpponentWord = 20;
-        BarePainter bare(game_.client.runtime(), screen);
         for (int frame = 0; frame < frameCount; ++frame) {
             if (frame % framesPerOpponentWord == 0)
                 game_.server.layOpponentWord(game_.client, {.length = 4, .near = middle_});
-            frames.client.add(game_.frame([&] { touch(frame); }));
-            bare.takeSprites();
-            frames.bare.add(processorTimeOf([&] { bare.paint(); }));
-            frames.sprites.add(bare.spriteCount());
+            afterFrame(game_.frame([&] { touch(frame); }));
         }
         Engine::require(game_.server.seat(game_.client).words.size() == 1, "The long word was not accepted.");
     }
+
+    [[nodiscard]] Engine::Runtime& runtime() const { return game_.client.runtime(); }
 
 private:
     void touch(int frame) {
@@ -63,16 +55,27 @@ private:
 
 /// Each round is the first of a new client, so the frames that load the fireworks count too.
 void BusyRounds(benchmark::State& state) {
-    Frames small;
-    Frames large;
+    Samples small;
+    Samples large;
+    Samples bare;
+    Samples sprites;
     std::uint64_t seed = 0;
     for (auto _ : state) {
-        BusyRound(20, ++seed).play(small);
-        BusyRound(40, seed).play(large);
+        BusyRound(20, ++seed).play([&](double time) { small.add(time); });
+        BusyRound(40, seed).play([&](double time) { large.add(time); });
+
+        // The same round once more, since cutting out the sprites between timed frames would empty the caches.
+        BusyRound replay(20, seed);
+        BarePainter painter(replay.runtime(), screen);
+        replay.play([&](double) {
+            painter.takeSprites();
+            painter.paint(); // To fill them again.
+            bare.add(processorTimeOf([&] { painter.paint(); }));
+            sprites.add(painter.spriteCount());
+        });
     }
-    state.counters = {{"median", small.client.median()},   {"p99", small.client.percentile(99)},
-                      {"bareMedian", small.bare.median()}, {"bareP99", small.bare.percentile(99)},
-                      {"sprites", small.sprites.median()}, {"largeMedian", large.client.median()}};
+    state.counters = {{"median", small.median()},       {"p99", small.percentile(99)}, {"bareMedian", bare.median()},
+                      {"bareP99", bare.percentile(99)}, {"sprites", sprites.median()}, {"largeMedian", large.median()}};
 }
 BENCHMARK(BusyRounds)->Iterations(8);
 

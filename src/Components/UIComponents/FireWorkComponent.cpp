@@ -1,5 +1,7 @@
 #include "Components/UIComponents/FireWorkComponent.h"
 
+#include "Engine/Display/Spark.h"
+
 #include <cmath>
 
 namespace Components::UIComponents {
@@ -38,9 +40,9 @@ void FireWorkComponent::gather(Point target) {
 
 void FireWorkComponent::launchSpark(Point center) {
     Engine::Random& random = runtime().random();
-    auto& spark = add<Image>({.path = paths.Particle_Folder + std::to_string(random.integer(1, 4)) + ".png",
-                              .size = Size::square(random.integer(8, 32)),
-                              .at = center});
+    auto& spark = add<Engine::Spark>({.path = paths.Particle_Folder + std::to_string(random.integer(1, 4)) + ".png",
+                                      .side = static_cast<double>(random.integer(8, 32)),
+                                      .at = center});
     spark.setScale(2);
 
     const double angle = Engine::radians(random.integer(0, 360));

@@ -38,6 +38,8 @@ public:
     virtual void drawPicture(const Picture& picture, const Box& box, double wipe) = 0;
     /// A small square picture, one of many, whose size changes with every frame.
     virtual void drawParticle(const Picture& picture, Point center, double side, double degrees, double alpha) = 0;
+    /// Square and upright, at about the place and size of the box.
+    virtual void drawSpark(const Picture& picture, const Box& box) = 0;
     /// Filled with the picture, or else the colour.
     virtual void drawShape(const Box& box, double cornerRadius, Color fill, const Picture* picture, Stroke stroke) = 0;
     /// Centred on the origin.

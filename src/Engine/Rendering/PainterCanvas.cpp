@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -17,6 +18,7 @@ namespace {
 /// A text with more pixels than this is mostly off the screen, and is drawn directly.
 constexpr double largestTextRaster = 4e6;
 constexpr double particleRasterSide = 24;
+constexpr double sparkSizesPerDoubling = 16;
 
 QPen penOf(Stroke stroke) {
     if (stroke.width <= 0)
@@ -86,6 +88,17 @@ void PainterCanvas::drawParticle(const Picture& picture, Point center, double si
     resample(rasters_.picture(picture, {pixels, pixels}), toQt(Box::centered(Size::square(side))),
              toPixels_ * Transform::placing(center, 1, 1, degrees));
     painter_.setOpacity(opacity);
+}
+
+void PainterCanvas::drawSpark(const Picture& picture, const Box& box) {
+    const Box target = toPixels_.map(box);
+    const double wanted = std::min(target.width(), target.height());
+    if (wanted < 1)
+        return;
+    const int side = qRound(std::exp2(std::round(std::log2(wanted) * sparkSizesPerDoubling) / sparkSizesPerDoubling));
+    useTransform({});
+    painter_.drawImage(toQt(target.center() - Size::square(side).center()).toPoint(),
+                       rasters_.picture(picture, {side, side}));
 }
 
 void PainterCanvas::drawShape(const Box& box, double cornerRadius, Color fill, const Picture* picture, Stroke stroke) {

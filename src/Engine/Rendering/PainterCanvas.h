@@ -24,6 +24,7 @@ public:
 
     void drawPicture(const Picture& picture, const Box& box, double wipe) override;
     void drawParticle(const Picture& picture, Point center, double side, double degrees, double alpha) override;
+    void drawSpark(const Picture& picture, const Box& box) override;
     void drawShape(const Box& box, double cornerRadius, Color fill, const Picture* picture, Stroke stroke) override;
     void drawText(const ShapedText& text, Color color) override;
 

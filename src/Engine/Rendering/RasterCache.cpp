@@ -12,6 +12,8 @@ namespace {
 
 /// Enough for a scene, an overlay and the scene that the player will go back to.
 constexpr qsizetype budgetInScreens = 8;
+/// In bytes. Small pictures are wanted at one size after another; a large one is a background, and wanted at one.
+constexpr qsizetype largestOriginalKept = 128 * 1024;
 
 QRect partShown(const Picture& picture, QSize whole, QSize target) {
     const QRect frame = snapped(Transform::placing({}, whole.width(), whole.height(), 0).map(picture.frame));
@@ -35,12 +37,9 @@ QImage RasterCache::picture(const Picture& picture, QSize size) {
     if (const QImage* known = images_.object(key))
         return *known;
 
-    const QString file = assets_.imageFile(picture.path, scale_);
-    QImage image = file.isEmpty() ? QImage() : QImage(file);
-    image.setDevicePixelRatio(1); // Qt takes "@2x" in the name as a wish to have it drawn at half its size.
+    QImage image = original(picture.path);
     if (image.isNull())
         return remember(key, image);
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (const QRect part = partShown(picture, image.size(), size); part != image.rect())
         image = image.copy(part);
     return remember(key, image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -62,6 +61,18 @@ QImage RasterCache::text(const ShapedText& text, Color color, double pixelsPerUn
     text.draw(painter, color);
     painter.end();
     return remember(key, image);
+}
+
+QImage RasterCache::original(const std::string& path) {
+    const Key key{.path = path};
+    if (const QImage* known = images_.object(key))
+        return *known;
+
+    const QString file = assets_.imageFile(path, scale_);
+    QImage image = file.isEmpty() ? QImage() : QImage(file);
+    image.setDevicePixelRatio(1); // Qt takes "@2x" in the name as a wish to have it drawn at half its size.
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image.sizeInBytes() <= largestOriginalKept ? remember(key, image) : image;
 }
 
 QImage RasterCache::remember(const Key& key, const QImage& image) {
