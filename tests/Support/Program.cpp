@@ -33,7 +33,7 @@ QString Program::readLine() {
 
 void Program::signal(int number) {
     if (isRunning())
-        kill(static_cast<pid_t>(process_.processId()), number);
+        kill(id(), number);
 }
 
 bool Program::isRunning() {

@@ -19,6 +19,7 @@ public:
 
     /// The next line of its output. Throws if none comes.
     QString readLine();
+    [[nodiscard]] int id() const { return static_cast<int>(process_.processId()); }
     void signal(int number);
     [[nodiscard]] bool isRunning();
     /// Waits for its end. -1 if a signal has killed it or it does not end.

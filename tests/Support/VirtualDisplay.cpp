@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Runtime.h"
 
-#include <QFile>
+#include <algorithm>
 
 namespace Tests {
 
@@ -11,7 +11,13 @@ VirtualDisplay::VirtualDisplay(QSize size)
       server_("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(size.width()).arg(size.height()),
                        "-dpi", "96", "-fbdir", folder_.path(), "-nocursor", "-noreset", "-nolisten", "tcp"}),
       // It takes a free number, and prints it once it is ready.
-      name_(":" + server_.readLine()) {}
+      name_(":" + server_.readLine()) {
+    // Xvfb keeps its screen in a file, which ends with the pixels, four bytes each.
+    const qint64 length = 4LL * size.width() * size.height();
+    uchar* bytes = screenFile_.open(QFile::ReadWrite) ? screenFile_.map(screenFile_.size() - length, length) : nullptr;
+    Engine::require(bytes != nullptr, "The display's pixels cannot be read.");
+    pixels_ = {reinterpret_cast<QRgb*>(bytes), static_cast<std::size_t>(length / 4)};
+}
 
 QProcessEnvironment VirtualDisplay::environment() const {
     QProcessEnvironment environment;
@@ -33,14 +39,9 @@ void VirtualDisplay::click(QPoint position) {
     Engine::require(xdotool.exitStatus() == 0, "xdotool could not click.");
 }
 
-/// Xvfb keeps its screen in a file, which ends with the pixels, four bytes each.
 QImage VirtualDisplay::picture() const {
     QImage picture(size_, QImage::Format_RGB32);
-    QFile file(folder_.filePath("Xvfb_screen0"));
-    const qint64 length = picture.sizeInBytes();
-    Engine::require(file.open(QFile::ReadOnly) && file.seek(file.size() - length) &&
-                        file.read(reinterpret_cast<char*>(picture.bits()), length) == length,
-                    "The display's pixels cannot be read.");
+    std::ranges::copy(pixels_, reinterpret_cast<QRgb*>(picture.bits()));
     return picture;
 }
 

@@ -2,8 +2,11 @@
 
 #include "Support/Program.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <span>
 
 namespace Tests {
 
@@ -16,6 +19,8 @@ public:
     /// For a program that is to use this display, and nothing of the user's: no files, sound or keyring.
     [[nodiscard]] QProcessEnvironment environment() const;
     void click(QPoint position);
+    /// The display's own pixels, row by row. They change as programs paint, and what is written to them shows.
+    [[nodiscard]] std::span<QRgb> pixels() const { return pixels_; }
     [[nodiscard]] QImage picture() const;
 
 private:
@@ -23,6 +28,8 @@ private:
     QTemporaryDir folder_;
     Program server_;
     QString name_;
+    QFile screenFile_{folder_.filePath("Xvfb_screen0")};
+    std::span<QRgb> pixels_;
 };
 
 } // namespace Tests

@@ -52,7 +52,7 @@ Options readOptions() {
                          .askNumber = parser.isSet("ask-number"),
                          .seats = static_cast<int>(numberOf(parser, "seats", 1, 5)),
                          .roundLength = std::chrono::seconds(numberOf(parser, "round-seconds", 1, 3599)),
-                         .roundWords = numberOf(parser, "round-words", 0, Server::Board::Cells)},
+                         .roundWords = numberOf(parser, "round-words", 0, 1000)},
             .port = static_cast<std::uint16_t>(numberOf(parser, "port", 0, UINT16_MAX)),
             .folder = parser.value("data-dir").toStdString()};
 }

@@ -40,9 +40,7 @@ QPainterPath sectorOf(const Box& box, double turn) {
 } // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter, RasterCache& rasters, double scale)
-    : painter_(painter), rasters_(rasters), scale_(scale) {
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-}
+    : painter_(painter), rasters_(rasters), scale_(scale) {}
 
 void PainterCanvas::paint(std::span<const DrawList::Item> items, const QRect& area) {
     QRect clip;
@@ -72,9 +70,8 @@ void PainterCanvas::drawPicture(const Picture& picture, const Box& box, double w
     } else if (isAtRest()) {
         // The size may come out a pixel more or less from place to place, which keeps neighbours seamless.
         const QRect target = snapped(toPixels_.map(box));
-        useTransform({});
         if (!target.isEmpty())
-            painter_.drawImage(target.topLeft(), rasters_.picture(picture, target.size()));
+            copy(rasters_.picture(picture, target.size()), target.topLeft());
     } else {
         const bool isSlice = picture.frame != Picture().frame;
         resample(rasterInMotion(picture, box), toQt(box), toPixels_, isSlice);
@@ -96,9 +93,7 @@ void PainterCanvas::drawSpark(const Picture& picture, const Box& box) {
     if (wanted < 1)
         return;
     const int side = qRound(std::exp2(std::round(std::log2(wanted) * sparkSizesPerDoubling) / sparkSizesPerDoubling));
-    useTransform({});
-    painter_.drawImage(toQt(target.center() - Size::square(side).center()).toPoint(),
-                       rasters_.picture(picture, {side, side}));
+    copy(rasters_.picture(picture, {side, side}), toQt(target.center() - Size::square(side).center()).toPoint());
 }
 
 void PainterCanvas::drawShape(const Box& box, double cornerRadius, Color fill, const Picture* picture, Stroke stroke) {
@@ -132,12 +127,10 @@ void PainterCanvas::drawText(const ShapedText& text, Color color) {
     }
 
     const QImage raster = rasters_.text(text, color, density);
-    if (isCopied) {
-        useTransform({});
-        painter_.drawImage(snapped(toPixels_.map(ink)).topLeft(), raster);
-    } else {
+    if (isCopied)
+        copy(raster, snapped(toPixels_.map(ink)).topLeft());
+    else
         resample(raster, QRectF({ink.left, ink.top}, QSizeF(raster.size()) / density), toPixels_);
-    }
 }
 
 /// Layouts scale by round numbers, and a transition passes through one only by chance.
@@ -158,10 +151,19 @@ QImage PainterCanvas::rasterInMotion(const Picture& picture, const Box& box) {
     return rasters_.picture(picture, {std::max(qRound(size.width), 1), std::max(qRound(size.height), 1)});
 }
 
+/// While smoothing is asked for, Qt blends even an unscaled image row by row on its thread pool, at many times the
+/// cost.
+void PainterCanvas::copy(const QImage& raster, QPoint corner) {
+    useTransform({});
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter_.drawImage(corner, raster);
+}
+
 /// Qt works out a hard slanted edge from where the clip cuts it, so a patch would put a step into an edge that stood
 /// still. A smoothed one comes out the same under any clip. Slices keep hard edges, or seams would show between them.
 void PainterCanvas::resample(const QImage& raster, const QRectF& target, const Transform& toPixels, bool isSlice) {
     useTransform(toPixels);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     painter_.setRenderHint(QPainter::Antialiasing, !toPixels.isUpright() && !isSlice);
     painter_.drawImage(target, raster);
 }
@@ -175,7 +177,7 @@ void PainterCanvas::useTransform(const Transform& transform) {
 
 void PainterCanvas::useBrush(const Picture& picture, const Box& box) {
     useTransform(toPixels_);
-    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QImage raster = rasterInMotion(picture, box);
     QBrush brush = raster.isNull() ? QBrush() : QBrush(raster);
     if (!raster.isNull())

@@ -32,6 +32,7 @@ private:
     [[nodiscard]] bool isAtRest() const;
     [[nodiscard]] double densityInMotion() const;
     [[nodiscard]] QImage rasterInMotion(const Picture& picture, const Box& box);
+    void copy(const QImage& raster, QPoint corner);
     void resample(const QImage& raster, const QRectF& target, const Transform& toPixels, bool isSlice = false);
     void useTransform(const Transform& transform);
     void useBrush(const Picture& picture, const Box& box);

@@ -1,0 +1,139 @@
+// The real game in a 405x720 window under Xvfb, watched from outside: through /proc, and through the display's pixels.
+// A pixel that we overwrite with a marker stays so until the game paints it again.
+
+#include "Samples.h"
+#include "Support/RealGame.h"
+
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <thread>
+
+namespace Benchmarks {
+namespace {
+
+using Tests::Program;
+using Tests::RealGame;
+
+constexpr QRgb marker = 0xff00ff;
+
+/// In milliseconds, from the start of the action until the middle of the display has been painted.
+double timeToPaint(
+    RealGame& real, const std::function<void()>& action = [] {}) {
+    const auto [width, height] = real.twin.screenSize();
+    const std::atomic_ref middle(real.display.pixels()[height / 2 * width + width / 2]);
+    middle = marker;
+    QElapsedTimer watch;
+    watch.start();
+    action();
+    for (; middle == marker; std::this_thread::sleep_for(100us))
+        Engine::require(!watch.hasExpired(Tests::patience.count()), "The window is not painted.");
+    return static_cast<double>(watch.nsecsElapsed()) / 1e6;
+}
+
+/// The most that it has had resident, shared libraries included, in millions of bytes.
+double peakMemoryOf(const Program& program) {
+    std::ifstream status("/proc/" + std::to_string(program.id()) + "/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") {
+    }
+    double kibibytes = 0;
+    Engine::require(static_cast<bool>(status >> kibibytes), "The program's memory cannot be read.");
+    return kibibytes * 1024 / 1e6;
+}
+
+/// Of all its threads, in seconds.
+double processorTimeSoFar(const Program& program) {
+    clockid_t clock{};
+    timespec time{};
+    Engine::require(clock_getcpuclockid(program.id(), &clock) == 0 && clock_gettime(clock, &time) == 0,
+                    "The program's processor time cannot be read.");
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+/// For xdotool: drags round the middle of the board for a quarter of a minute or more.
+QStringList circlingDrag() {
+    QStringList commands;
+    for (int step = 0; step < 4000; ++step) {
+        const double angle = step / 40.0;
+        commands << "mousemove" << QString::number(200 + qRound(100 * std::sin(angle)))
+                 << QString::number(350 + qRound(100 * std::cos(angle))) << "sleep"
+                 << "0.004";
+        if (step == 0)
+            commands << "mousedown"
+                     << "1";
+    }
+    return commands;
+}
+
+void StartUp(benchmark::State& state) {
+    RealGame real;
+    real.logIn(); // The first start of all fills the font cache.
+    Samples game;
+    Samples empty;
+    const auto closeWindow = [&real] {
+        real.game.reset();
+        std::this_thread::sleep_for(100ms); // The display clears it a moment later.
+    };
+    for (auto _ : state) {
+        closeWindow();
+        game.add(timeToPaint(real, [&] { real.startGame(); }));
+        closeWindow();
+        empty.add(timeToPaint(real, [&] {
+            real.game.emplace(RealGame::programPath("tiluka-empty-window"), QStringList(), real.display.environment());
+        }));
+    }
+    state.counters = {{"game", game.median()}, {"empty", empty.median()}, {"emptyPeak", peakMemoryOf(*real.game)}};
+}
+BENCHMARK(StartUp)->Iterations(15);
+
+/// Three words with their fireworks, and then ten seconds of scrolling.
+void RealRound(benchmark::State& state) {
+    RealGame real(0);
+    real.logIn();
+    real.joinRound();
+    for (const std::size_t length : {5, 4, 4}) {
+        real.playWord(length);
+        real.twin.wait(5s);
+        real.waitUntilShown({"board"});
+    }
+
+    const Program mouse("xdotool", circlingDrag(), real.display.environment());
+    timeToPaint(real);
+    std::this_thread::sleep_for(500ms);
+    timeToPaint(real);
+    Samples intervals;
+    for (auto _ : state)
+        intervals.add(timeToPaint(real));
+    state.counters = {
+        {"peak", peakMemoryOf(*real.game)}, {"median", intervals.median()}, {"p99", intervals.percentile(99)}};
+}
+BENCHMARK(RealRound)->Iterations(600);
+
+/// The profile, with the music playing. The main menu is never still: its lottery cards take turns.
+void StillScreen(benchmark::State& state) {
+    constexpr auto watched = 10s;
+    RealGame real;
+    real.logIn();
+    real.click("profile");
+    real.twin.wait(5s);
+    real.waitUntilShown({"moodRow"});
+    std::this_thread::sleep_for(3s);
+
+    const std::span<QRgb> pixels = real.display.pixels();
+    std::ranges::fill(pixels, marker);
+    const double before = processorTimeSoFar(*real.game);
+    for (auto _ : state)
+        std::this_thread::sleep_for(watched);
+    state.counters["load"] = 100 * (processorTimeSoFar(*real.game) - before) / Engine::inSeconds(watched);
+    state.counters["painted"] = static_cast<double>(std::ssize(pixels) - std::ranges::count(pixels, marker));
+}
+BENCHMARK(StillScreen)->Iterations(1);
+
+} // namespace
+} // namespace Benchmarks

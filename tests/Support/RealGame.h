@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Support/VirtualDisplay.h"
+#include "Support/World.h"
+
+#include <optional>
+
+namespace Tests {
+
+/// The game and its server as a player runs them: two processes, a window, a mouse and TCP. Nothing can be asked of
+/// the game, so a twin of it plays each step first, in this process, and tells where to click and what to see.
+struct RealGame {
+    using Ids = std::initializer_list<std::string_view>;
+
+    /// A round has one seat, so that both games go alike, and ends after so many words: 0 for never.
+    explicit RealGame(std::size_t roundWords = 1)
+        : rules{.seed = 7, .seats = 1, .roundLength = 3000s, .roundWords = roundWords} {}
+
+    const Server::Settings rules;
+    Support::StandIn twinServer{rules};
+    Client twin{twinServer};
+    QTemporaryDir serverFolder;
+    QTemporaryDir gameFolder;
+    VirtualDisplay display{{twin.screenSize().width, twin.screenSize().height}};
+    std::optional<Program> server;
+    std::optional<Program> game;
+    QString address;
+
+    /// Of a program that is built beside this one.
+    static QString programPath(const std::string& name);
+    void startServer();
+    void startGame();
+    /// Starts both as a player who has finished the tutorial, and waits for the main menu.
+    void logIn();
+    /// Presses play in the main menu, and waits for the board.
+    void joinRound();
+    /// Taps a word that is in view, and the confirm key.
+    Server::Word playWord(std::size_t length);
+    /// Ends both programs, and gives the newest of the accounts that the server leaves behind.
+    Server::Account finish();
+
+    [[nodiscard]] QRect pixelsOf(std::string_view id) const;
+    void click(std::string_view id);
+    /// Whether the window shows these objects as the twin does, pixel for pixel.
+    bool shows(Ids ids);
+    void waitUntilShown(Ids ids);
+    void waitForMainMenu();
+};
+
+} // namespace Tests
