@@ -4,6 +4,7 @@
 #include "Engine/Display/Stage.h"
 #include "Engine/Rendering/PainterCanvas.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/Trimmed.h"
 
 #include <QPainter>
 
@@ -13,9 +14,9 @@
 namespace Benchmarks {
 namespace {
 
-bool hasAlphaThroughout(const QImage& image, int alpha) {
+bool isOpaque(const QImage& image) {
     const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb));
-    return std::ranges::all_of(pixels, [alpha](QRgb pixel) { return qAlpha(pixel) == alpha; });
+    return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
 } // namespace
@@ -39,11 +40,12 @@ void BarePainter::takeSprites() {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         canvas.paint({&item, 1}, item.area);
 
-        QImage image = sheet.copy(item.area);
-        if (hasAlphaThroughout(image, 255))
+        QImage image = Engine::trimmed(sheet.copy(item.area));
+        if (image.isNull())
+            continue;
+        if (isOpaque(image))
             image.reinterpretAsFormat(QImage::Format_RGB32); // Which is copied without blending.
-        if (!hasAlphaThroughout(image, 0))
-            sprites_.push_back({item.area.topLeft(), image});
+        sprites_.push_back({item.area.topLeft() + image.offset(), image});
     }
 }
 

@@ -127,10 +127,12 @@ void PainterCanvas::drawText(const ShapedText& text, Color color) {
     }
 
     const QImage raster = rasters_.text(text, color, density);
-    if (isCopied)
-        copy(raster, snapped(toPixels_.map(ink)).topLeft());
-    else
-        resample(raster, QRectF({ink.left, ink.top}, QSizeF(raster.size()) / density), toPixels_);
+    if (isCopied) {
+        copy(raster, snapped(toPixels_.map(ink)).topLeft() + raster.offset());
+    } else {
+        const QPointF corner = QPointF(ink.left, ink.top) + QPointF(raster.offset()) / density;
+        resample(raster, {corner, QSizeF(raster.size()) / density}, toPixels_);
+    }
 }
 
 /// Layouts scale by round numbers, and a transition passes through one only by chance.

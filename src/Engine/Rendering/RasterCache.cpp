@@ -3,6 +3,7 @@
 #include "Engine/Rendering/AssetIndex.h"
 #include "Engine/Rendering/Conversions.h"
 #include "Engine/Rendering/ShapedText.h"
+#include "Engine/Rendering/Trimmed.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -60,7 +61,7 @@ QImage RasterCache::text(const ShapedText& text, Color color, double pixelsPerUn
     painter.translate(-ink.left, -ink.top);
     text.draw(painter, color);
     painter.end();
-    return remember(key, image);
+    return remember(key, trimmed(image));
 }
 
 QImage RasterCache::original(const std::string& path) {

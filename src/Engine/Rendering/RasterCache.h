@@ -19,7 +19,7 @@ public:
     void reset(QSize screen, double scale);
     /// Null if the file cannot be read.
     QImage picture(const Picture& picture, QSize size);
-    /// Covers the text's ink bounds from their top left corner.
+    /// No larger than its letters. Its `offset()` is counted from the top left corner of the text's ink bounds.
     QImage text(const ShapedText& text, Color color, double pixelsPerUnit);
 
 private:
