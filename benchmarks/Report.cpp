@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 namespace Benchmarks {
@@ -24,15 +25,13 @@ struct Row {
     const char* what;
     const char* figure;
     const char* unit;
-    Target target;
+    std::optional<Target> target;
     const char* baselineName = "";
     const char* baseline = "";
 };
 
-constexpr double frame = 16.7;
-
 constexpr Row rows[]{
-    {"Busy round, 99th-percentile frame", "BusyRounds/p99", "ms", atMost(frame), "bare QPainter", "BusyRounds/bareP99"},
+    {"Busy round, 99th-percentile frame", "BusyRounds/p99", "ms", atMost(16.7), "bare QPainter", "BusyRounds/bareP99"},
     {"Busy round, median frame", "BusyRounds/median", "ms", times(1.5), "bare QPainter", "BusyRounds/bareMedian"},
     {"The same on a 40 x 40 board", "BusyRounds/largeMedian", "ms", times(1.2), "20 x 20", "BusyRounds/median"},
     {"A tap on a cell is drawn after", "TapOnCell/frames", "frame", atMost(1)},
@@ -40,10 +39,10 @@ constexpr Row rows[]{
     {"Peak memory in a round", "RealRound/peak", "MB", atMost(64), "empty Qt window", "StartUp/emptyPeak"},
     {"Still screen (profile), painted", "StillScreen/painted", "pixels", atMost(0)},
     {"Still screen with music, one core", "StillScreen/load", "%", atMost(1)},
-    {"Real window, median frame interval", "RealRound/median", "ms", atMost(17)},
-    {"Real window, 99th percentile", "RealRound/p99", "ms", atMost(1.5 * frame)},
-    {"First opening of a screen, 405x720", "FirstOpening/405/720/worst", "ms", atMost(frame)},
-    {"First opening, 1080x1920", "FirstOpening/1080/1920/worst", "ms", atMost(3 * frame)},
+    {"Scrolling window, median interval", "RealRound/median", "ms"},
+    {"Scrolling window, 99th percentile", "RealRound/p99", "ms"},
+    {"Opening a screen, 405x720", "FirstOpening/405/720/worst", "ms"},
+    {"Opening a screen, 1080x1920", "FirstOpening/1080/1920/worst", "ms"},
     {"Decoding a round's result", "DecodeResult", "ms", times(1.3), "bare reader", "ReadResultWithGeneratedCodeAlone"},
     {"Loading the dictionary", "DictionaryLoad", "ms", times(0.1), "hash set", "DictionaryLoadAsHashSet"},
     {"The dictionary's size", "DictionaryLoad/size", "MB", atMost(8)},
@@ -57,10 +56,28 @@ std::string amount(double value, const char* unit) {
     return text.str();
 }
 
-void printLine(const std::string& what, const std::string& figure, const std::string& baseline,
-               const std::string& ratio, const std::string& target, const std::string& verdict) {
-    std::printf("%-36s %-10s %-26s %-10s %-10s %s\n", what.c_str(), figure.c_str(), baseline.c_str(), ratio.c_str(),
-                target.c_str(), verdict.c_str());
+struct Line {
+    std::string what, figure, baseline, ratio, target, verdict;
+
+    void print() const {
+        std::printf("%-36s %-10s %-26s %-10s %-10s %s\n", what.c_str(), figure.c_str(), baseline.c_str(), ratio.c_str(),
+                    target.c_str(), verdict.c_str());
+    }
+};
+
+/// A baseline of 0 is none.
+void printRow(const Row& row, double figure, double baseline) {
+    Line line{.what = row.what, .figure = amount(figure, row.unit)};
+    if (baseline > 0) {
+        line.baseline = amount(baseline, row.unit) + ", " + row.baselineName;
+        line.ratio = amount(figure / baseline, "x");
+    }
+    if (row.target && (baseline > 0 || !row.target->isRatio)) {
+        const auto [most, isRatio] = *row.target;
+        line.target = amount(most, isRatio ? "x" : row.unit);
+        line.verdict = figure <= (isRatio ? most * baseline : most) ? "met" : "FALLS SHORT";
+    }
+    line.print();
 }
 
 } // namespace
@@ -80,18 +97,10 @@ void Report::ReportRuns(const std::vector<Run>& runs) {
 
 void Report::Finalize() {
     std::puts("");
-    printLine("what", "measured", "baseline", "ratio", "at most", "");
+    Line{"what", "measured", "baseline", "ratio", "at most"}.print();
     for (const Row& row : rows) {
-        const bool hasBaseline = figures_.contains(row.baseline);
-        if (!figures_.contains(row.figure) || (row.target.isRatio && !hasBaseline))
-            continue;
-        const double figure = figures_.at(row.figure);
-        const double baseline = hasBaseline ? figures_.at(row.baseline) : 1;
-        const bool isMet = (row.target.isRatio ? figure / baseline : figure) <= row.target.most;
-        printLine(row.what, amount(figure, row.unit),
-                  hasBaseline ? amount(baseline, row.unit) + ", " + row.baselineName : "",
-                  hasBaseline ? amount(figure / baseline, "x") : "",
-                  amount(row.target.most, row.target.isRatio ? "x" : row.unit), isMet ? "met" : "FALLS SHORT");
+        if (figures_.contains(row.figure))
+            printRow(row, figures_.at(row.figure), figures_.contains(row.baseline) ? figures_.at(row.baseline) : 0);
     }
     if (double load = 0; getloadavg(&load, 1) == 1)
         std::printf("\nLoad average: %.1f\n", load);

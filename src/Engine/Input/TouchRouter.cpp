@@ -91,7 +91,8 @@ void TouchRouter::step(Phase phase, Point position) {
 
 void TouchRouter::deliver(const TouchEvent& event) {
     // Found first, so that what the release itself puts on the screen is not tapped by it.
-    const Targets targets = event.phase == Phase::Cancelled ? Targets() : targetsAt(event.position);
+    const bool needsTargets = event.phase == Phase::Ended || (event.phase != Phase::Cancelled && !focus_);
+    const Targets targets = needsTargets ? targetsAt(event.position) : Targets();
     offer(focus_ ? Targets{*focus_} : targets, &DisplayObject::onTouch, event);
     if (event.phase == Phase::Ended && isTap_)
         offer(targets, &DisplayObject::onTap, event);

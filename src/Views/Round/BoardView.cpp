@@ -51,12 +51,16 @@ Engine::ScrollView& BoardView::buildScrollView() {
 
 void BoardView::layOutCells(const Models::BoardModel& board) {
     const double pitch = theme.cellSize + theme.cellMargin;
+    // A group for each row, so that painting and touching pass over the rows that are out of sight as wholes.
+    Group* row = nullptr;
     for (const auto& [cellId, cell] : board.cellsData) {
-        cells_.push_back(&cellLayer_.add<CellView>(ui, {.id = cellId,
-                                                        .letterId = cell.letterId,
-                                                        .at = Point{cell.indexes.j - 0.5, cell.indexes.i - 0.5} * pitch,
-                                                        .scrollView = scrollView_,
-                                                        .fireWorks = aboveScene_}));
+        if (!row || cell.indexes.j == 1)
+            row = &cellLayer_.add<Group>();
+        cells_.push_back(&row->add<CellView>(ui, {.id = cellId,
+                                                  .letterId = cell.letterId,
+                                                  .at = Point{cell.indexes.j - 0.5, cell.indexes.i - 0.5} * pitch,
+                                                  .scrollView = scrollView_,
+                                                  .fireWorks = aboveScene_}));
     }
     scrollView_.setScrollSize(boardSize_);
 
@@ -136,8 +140,10 @@ void BoardView::removeHighlight(std::span<const int> cellIds) {
 }
 
 void BoardView::pointAtCell(int cellId) {
-    if (CellView* cell = find(cellId))
+    if (CellView* cell = find(cellId)) {
+        cell->parent()->toFront(); // The pointer reaches over the rows below.
         cell->pointAt();
+    }
 }
 
 void BoardView::finish() {
