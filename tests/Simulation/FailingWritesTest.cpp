@@ -1,0 +1,95 @@
+#include "App/Application.h"
+#include "Support/World.h"
+#include "server/World.h"
+
+namespace Tests {
+namespace {
+
+using testing::AnyOf;
+
+constexpr const char* number = "09121234567";
+
+/// A new install logs in for the first time, and then restores an older account.
+struct Story {
+    Story() {
+        first.name = "تازه";
+        first.finishTutorial();
+        older.mobileNumber = number;
+        older.finishTutorial();
+    }
+
+    Engine::WriteFaults& faults(bool ofVault) { return ofVault ? client.vault.faults : client.files.faults; }
+
+    void tell() {
+        client.start();
+        expectToBePlayingAs(first);
+        client.click("settingsButton");
+        enter(number);
+        enter(std::string(first.pendingCode));
+        expectToBePlayingAs(older);
+    }
+
+    void enter(const std::string& text) {
+        client.tap("textField");
+        client.type(text);
+        client.click("confirmButton");
+    }
+
+    /// In the menu, with the server's notices getting through.
+    void expectToBePlayingAs(const Server::Account& account) {
+        server.advance(4s, 100ms);
+        ASSERT_TRUE(client.isOn<Scenes::MainMenuScene>());
+        EXPECT_EQ(client.app().mainPlayer.id, std::to_string(account.id));
+        EXPECT_EQ(client.app().network.mainSubscriptionChannelName(), "P" + std::to_string(account.id));
+        server.notify(client, Constants::In_Game_Notification_Type{7}, "سلام");
+        client.waitForText("سلام");
+        client.wait(300ms);
+        client.click("firstButton");
+    }
+
+    Support::StandIn server;
+    Client client{server};
+    Server::Account& first = client.account();
+    Server::Account& older = server.addPlayer("سارا");
+};
+
+struct Fault {
+    const char* name;
+    bool ofVault;
+    bool lasts; ///< For the rest of the run, as on a full disk.
+};
+
+struct FailingWrites : testing::TestWithParam<Fault> {};
+
+TEST_P(FailingWrites, EachInTurnLeavesTheOldAccountOrTheNewOne) {
+    const Fault fault = GetParam();
+    Story untroubled;
+    untroubled.tell();
+    const int writes = untroubled.faults(fault.ofVault).writes;
+    ASSERT_GE(writes, 2);
+
+    for (int failing = 1; failing <= writes; ++failing) {
+        SCOPED_TRACE("write " + std::to_string(failing));
+        Story story;
+        Engine::WriteFaults& faults = story.faults(fault.ofVault);
+        faults.firstFailing = failing;
+        if (!fault.lasts)
+            faults.lastFailing = failing;
+        story.tell();
+        EXPECT_THAT(story.client.files.documents["settings.txt"],
+                    Not(AnyOf(testing::HasSubstr(story.first.restoreCode), testing::HasSubstr(story.older.restoreCode))));
+
+        // Only a vault that never took the restored code leads back to the account before.
+        faults = {};
+        story.client.start();
+        story.expectToBePlayingAs(fault.ofVault && fault.lasts ? story.first : story.older);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailingWrites,
+                         testing::Values(Fault{"SettingsOnce", false, false}, Fault{"SettingsFromThenOn", false, true},
+                                         Fault{"VaultOnce", true, false}, Fault{"VaultFromThenOn", true, true}),
+                         [](const auto& test) { return test.param.name; });
+
+} // namespace
+} // namespace Tests
