@@ -23,9 +23,10 @@ NetworkManager::NetworkManager(Engine::Runtime& runtime, const Data::Settings& s
     scope_.listen(
         [this](const NetworkEventTypesData::Network_Reconnection& event) { onReconnection(event.customCallback); });
     scope_.on<NetworkEventTypesData::Network_Error>([this] { onNetworkError(); });
-    scope_.eachFrame([this](Engine::Duration) {
+    scope_.eachFrame([this](Engine::Duration elapsed) {
         endWaitsIf([](const auto&, const Wait& wait) { return !wait.owner.isAlive(); });
         watchConnection();
+        watchSilence(elapsed);
     });
 }
 
@@ -87,6 +88,17 @@ void NetworkManager::watchConnection() {
     // not sent again.
     if (listener_.owner.isAlive() || runtime_.isActivityIndicatorOn() || !waits_.empty() || unansweredLogin_)
         onNetworkError();
+}
+
+/// A connection can die without ever closing, and the player would then wait for good.
+void NetworkManager::watchSilence(Engine::Duration elapsed) {
+    constexpr auto patience = 30s;
+    silence_ = waits_.empty() && !unansweredLogin_ ? 0s : silence_ + elapsed;
+    if (silence_ < patience)
+        return;
+    // The player is told of a failure, so nothing may follow it.
+    hub_->withdrawAll();
+    onNetworkError();
 }
 
 void NetworkManager::onReconnection(std::function<void()> releaseHeld) {

@@ -157,6 +157,7 @@ private:
     void saveMainChannel(std::string_view channel);
 
     void watchConnection();
+    void watchSilence(Engine::Duration elapsed);
     void endWaitsIf(const std::function<bool(const std::string& type, const Wait&)>& isOver);
     void endAllWaits();
 
@@ -173,6 +174,7 @@ private:
     OnFailure onFailureCallbackFunction_;
     std::map<std::string, Wait> waits_; ///< By type.
     std::optional<std::string> unansweredLogin_;
+    Engine::Duration silence_{}; ///< How long the player has been waiting for an answer.
     std::optional<Relogin> relogin_;
     Listener listener_;
 

@@ -217,6 +217,22 @@ TEST_F(NetworkManager, ALossBetweenRequestAndReplyNeitherRepeatsItNorLeavesThePl
     EXPECT_EQ(device.network.attempts, 1);
 }
 
+TEST_F(NetworkManager, NeitherARequestNorALoginIsAwaitedForGoodOnAConnectionThatHasDiedUnnoticed) {
+    jump();
+    device.advance(29s);
+    EXPECT_TRUE(isWaiting());
+    device.advance(2s);
+    EXPECT_FALSE(isWaiting());
+    ASSERT_EQ(alerts.size(), 1u);
+
+    alerts[0].firstButtonAction();
+    network.send(app, Requests::PlayerLoad{}, note("logged in"));
+    device.advance(29s);
+    EXPECT_EQ(alerts.size(), 1u);
+    device.advance(60s);
+    EXPECT_EQ(alerts.size(), 2u);
+}
+
 TEST_F(NetworkManager, AClientReplacedInsideItsOwnHandlerEndsThere) {
     Engine::FakeConnection& old = wire();
     network.send(app, Requests::GameJump{"7"}, [this](const auto&) {
