@@ -1,3 +1,5 @@
+#include "Engine/Display/Text.h"
+#include "Engine/Scenes/SceneManager.h"
 #include "Support/Playing.h"
 #include "Support/Screen.h"
 #include "server/World.h"
@@ -26,8 +28,7 @@ struct Endurance : World {
     void go(std::string_view control) {
         client.tap(control);
         pass(900ms);
-        if (!client.isOn<Route>())
-            throw std::runtime_error(std::string(control) + " does not lead to " + std::string(Route::name));
+        client.waitUntil([this] { return client.isOn<Route>(); }, Route::name, 0s);
     }
 
     /// Every lap gets the same board and the same answers, so whatever differs after it has been left behind.
@@ -54,7 +55,7 @@ struct Endurance : World {
         server.offerSpecialHint(client);
         pass(1s);
         server.finishRound(client);
-        pass(3s);
+        pass(30s); // The banners of the tasks come and go.
         go<Scenes::MainMenuScene>("backButton");
         if (client.isOn<Scenes::AlertOverlay>()) // Once, the game asks to be rated.
             go<Scenes::MainMenuScene>("secondButton");
@@ -95,6 +96,9 @@ struct Endurance : World {
 
     /// What a restart frees is what the game had gathered, without the records of the stand-in and of the fakes.
     double bytesGathered() {
+        // The cache of shaped texts is bounded but fills slowly, so it is filled up with the same ones each time.
+        for (int filler = 0; filler < 1000; ++filler)
+            Engine::Text(client.runtime(), {.text = std::to_string(filler) + "%"});
         const double before = bytesInUse();
         client.start();
         const double freed = before - bytesInUse();
@@ -120,9 +124,7 @@ TEST_F(Endurance, TwoHundredRoundsWithVisitsToEveryScreenLeaveNothingBehind) {
         ASSERT_EQ(Census(client.runtime()), afterSecond) << "after round " << round;
     }
     EXPECT_EQ(client.account().totalGames, 205);
-    const double afterAll = bytesGathered();
-    std::cout << afterFive << " " << afterAll << std::endl;
-    EXPECT_LT(afterAll, afterFive + 20'000);
+    EXPECT_LT(bytesGathered(), afterFive + 4000);
 }
 
 } // namespace

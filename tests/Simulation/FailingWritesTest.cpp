@@ -76,8 +76,9 @@ TEST_P(FailingWrites, EachInTurnLeavesTheOldAccountOrTheNewOne) {
         if (!fault.lasts)
             faults.lastFailing = failing;
         story.tell();
-        EXPECT_THAT(story.client.files.documents["settings.txt"],
-                    Not(AnyOf(testing::HasSubstr(story.first.restoreCode), testing::HasSubstr(story.older.restoreCode))));
+        EXPECT_THAT(
+            story.client.files.documents["settings.txt"],
+            Not(AnyOf(testing::HasSubstr(story.first.restoreCode), testing::HasSubstr(story.older.restoreCode))));
 
         // Only a vault that never took the restored code leads back to the account before.
         faults = {};

@@ -17,7 +17,7 @@ private:
     void tamperWith(Server::Outgoing& message);
 
     Rig& rig_;
-    double malice_; ///< The share of messages that it tampers with.
+    double malice_;                                        ///< The share of messages that it tampers with.
     std::map<std::string, Thrift::NetworkEvent> lastSent_; ///< By type.
 };
 

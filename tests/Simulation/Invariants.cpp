@@ -35,15 +35,14 @@ void Invariants::checkFrame(Engine::Duration elapsed) {
         keptWaiting_ = {};
     else if (!client.runtime().isSuspended())
         keptWaiting_ += elapsed;
-    demand(rig_.plan.hasHostileServer || keptWaiting_ < longestWait, "The activity indicator stays on");
+    demand(keptWaiting_ < longestWait, "The activity indicator stays on");
 }
 
 void Invariants::checkRestoreCode() {
     const std::string stored = rig_.client.vault.read(Models::SettingsModel::restoreKey.name).value_or("");
-    demand(!stored.empty() || (restoreCode_.empty() && !rig_.client.app().mainPlayer.isLoaded()) ||
-               (restoreCode_.empty() && rig_.plan.hasHostileServer),
-           "The restore code is lost");
     const std::string before = std::exchange(restoreCode_, stored);
+    const bool hasBeenGiven = !rig_.plan.hasHostileServer && rig_.client.app().mainPlayer.isLoaded();
+    demand(!stored.empty() || (before.empty() && !hasBeenGiven), "The restore code is lost");
     // Whatever code a hostile server names, the client has to believe.
     if (stored == before || rig_.plan.hasHostileServer)
         return;
@@ -78,7 +77,8 @@ void Invariants::checkPurchases() const {
                                         {Type::Game_Boost_Get_Hint, "boostHint"},
                                         {Type::Game_Special_Hint, "specialHint"}}) {
         for (const Thrift::NetworkEvent& request : rig_.server.requests(type))
-            demand(unspent[{control, request.timestamp}]-- > 0, std::string(type) + " was sent more often than pressed");
+            demand(unspent[{control, request.timestamp}]-- > 0,
+                   std::string(type) + " was sent more often than pressed");
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/Geometry.h"
 #include "Engine/Core/DisplayConfig.h"
+#include "Engine/Core/Geometry.h"
 #include "Engine/Services/System.h"
 #include "server/Settings.h"
 

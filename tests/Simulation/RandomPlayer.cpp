@@ -4,6 +4,7 @@
 #include "Simulation/Sight.h"
 #include "server/World.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Simulation {
@@ -100,7 +101,14 @@ void RandomPlayer::tapAnyControl() {
     const auto controls = Sight::controls(client_);
     if (controls.empty())
         return;
-    const Point point = dice_.pick(dice_.pick(controls).second);
+    // Curiosity takes a run into corners that chance alone would often miss.
+    const auto timesTried = [this](const auto& control) -> int& {
+        return tried_[std::string(client_.sceneName()).append(client_.overlayName()).append(control.first)];
+    };
+    const auto& control =
+        dice_.chance(0.5) ? *std::ranges::min_element(controls, {}, timesTried) : dice_.pick(controls);
+    ++timesTried(control);
+    const Point point = dice_.pick(control.second);
     touch(point, point, dice_.chance(0.1) ? dice_.between(0ms, 2s) : 0ms);
     if (dice_.chance(0.1))
         touch(point, point);
@@ -158,8 +166,8 @@ void RandomPlayer::goAway() {
     client_.resume();
 }
 
-/// A hostile server may leave the player with nothing else to do. Otherwise a player who may be stuck stays put, so that
-/// no restart hides it.
+/// A hostile server may leave the player with nothing else to do. Otherwise a player who may be stuck stays put, so
+/// that no restart hides it.
 bool RandomPlayer::wantsToRestart() {
     if (std::exchange(scene_, client_.sceneName()) != client_.sceneName())
         arrivedAt_ = rig_.now;

@@ -35,6 +35,7 @@ private:
     Rig& rig_;
     Tests::Client& client_;
     Dice& dice_;
+    std::map<std::string, int> tried_; ///< By the screen and the control.
     std::string_view scene_;
     Engine::Duration arrivedAt_{};
 };
