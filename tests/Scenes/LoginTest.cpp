@@ -132,6 +132,15 @@ TEST_F(Login, AReplyWithOnlyWhatIsRequiredStillGivesAMenu) {
     EXPECT_THAT(client.files.documents["settings.txt"], Not(HasSubstr("themeId")));
 }
 
+TEST_F(Login, AThemeThatDoesNotExistGivesTheFirst) {
+    for (const int themeId : {0, 2, -7}) {
+        editPlayer([themeId](Thrift::PlayerModel& player) { player.__set_theme_id(themeId); });
+        client.logIn();
+        EXPECT_EQ(client.analytics.count("Theme " + std::to_string(themeId) + " Loaded"), 1);
+        EXPECT_EQ(client.app().ui.paths.Theme_Folder, "Assets/Theme1/");
+    }
+}
+
 TEST_F(Login, OneThatIsOvertakenIsDroppedAtWhateverStepItStands) {
     for (const auto headStart : {500ms, 1500ms}) {
         client.analytics.events.clear();

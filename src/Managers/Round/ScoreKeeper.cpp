@@ -10,6 +10,9 @@ namespace Managers::Round {
 void ScoreKeeper::begin() {
     scored_.clear();
     unconfirmed_.clear();
+    // A word has no reply and no callback of its own. Without this, its refusal would go unheard.
+    if (!round_.isTutorial)
+        round_.network.setFailureCallback(round_.scope, round_.network.failureAlert());
     round_.scope.listen([this](const EventData::Correct_Word_Touched& event) {
         if (!event.isUnlinked)
             handleCorrectWordTouched(event);

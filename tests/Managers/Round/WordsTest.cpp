@@ -79,6 +79,12 @@ TEST_F(Words, OddPushesDoNoHarm) {
     EXPECT_EQ(server.count(Type::Game_New_Word), 0);
 }
 
+TEST_F(Words, ARefusalOfOneIsShownToThePlayer) {
+    server.refuseNext(Type::Game_New_Word, "این کلمه پذیرفته نشد.");
+    play();
+    EXPECT_TRUE(client.shows("این کلمه پذیرفته نشد."));
+}
+
 TEST_F(Jump, IsDeclinedOrBoughtOnce) {
     const auto word = askForJump();
     EXPECT_TRUE(client.shows("دوست داری ۴۰ سکه بدی"));
