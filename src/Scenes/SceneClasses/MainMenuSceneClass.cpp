@@ -81,11 +81,11 @@ void MainMenuSceneClass::show(Phase phase) {
 }
 
 void MainMenuSceneClass::showLotteries() {
-    auto& carousel = visit.keep(add<Views::LotteryContainerView>(ui, lotteries_, mainPlayer_.lotteryIds));
+    auto& lotteryRow = visit.keep(add<Views::LotteryContainerView>(ui, lotteries_, mainPlayer_.lotteryIds));
     // From the button's place rather than its edge, which moves while it pops.
     const double playTop = playButton_->y() - theme.mainMenuScenePlayButtonHeight / 2;
-    carousel.setPosition(ui.screen().width / 2, (header_->bottom() + playTop) / 2);
-    carousel.setScale(0.85);
+    lotteryRow.setPosition(ui.screen().width / 2, (header_->bottom() + playTop) / 2);
+    lotteryRow.setScale(0.85);
 }
 
 void MainMenuSceneClass::showUnclaimedTasks(int count) {

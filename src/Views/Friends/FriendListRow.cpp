@@ -41,7 +41,7 @@ void FriendListRow::onRemoved() {
 void FriendListRow::buildActionArea() {
     const double side = theme.friendListRowHeight;
     const Point center{(side - theme.friendListRowWidth) / 2, 0};
-    actionImage_ = &add<Image>({.path = actionImagePath(), .size = Size::square(side / 3), .at = center});
+    touchableAreaImage_ = &add<Image>({.path = actionImagePath(), .size = Size::square(side / 3), .at = center});
 
     auto& area = add<Rect>({.size = Size::square(side), .at = center});
     area.id = "friendAction" + friendData_.id;
@@ -79,7 +79,7 @@ void FriendListRow::sendRequest() {
 
 void FriendListRow::setFriend(bool isFriend) {
     friendData_.isFriend = isFriend;
-    actionImage_->setPath(actionImagePath());
+    touchableAreaImage_->setPath(actionImagePath());
 }
 
 void FriendListRow::leaveList() {

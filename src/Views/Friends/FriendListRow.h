@@ -46,7 +46,7 @@ private:
     Models::FriendModel friendData_;
     List list_;
     Engine::ScrollView& scrollView_;
-    Image* actionImage_ = nullptr;
+    Image* touchableAreaImage_ = nullptr;
     int position_ = 0;
     bool isLeaving_ = false;
 };

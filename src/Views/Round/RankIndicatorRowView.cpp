@@ -24,9 +24,9 @@ Engine::Text& RankIndicatorRowView::addText(double x) {
     return add<Text>({.font = theme.fontSet.dinar, .size = theme.fontSizeSet.normal, .at = {x, 0}});
 }
 
-void RankIndicatorRowView::update(int rank, const Models::InGameRankModel::Row& player) {
+void RankIndicatorRowView::update(int rankNumber, const Models::InGameRankModel::Row& player) {
     const auto look = player.isMe ? CellView::Status::Correct : CellView::Status::Opponent;
-    rank_.setText(convertEnglishNumberToPersian(rank));
+    rank_.setText(convertEnglishNumberToPersian(rankNumber));
     rank_.setColor(CellView::inkOf(ui, look, player.playerColor));
     square_.setPath(CellView::imageOf(ui, look, player.playerColor));
     square_.setSize(Size::square(rank_.height()));

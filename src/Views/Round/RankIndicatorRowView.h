@@ -10,7 +10,7 @@ class RankIndicatorRowView : public ParentView {
 public:
     explicit RankIndicatorRowView(const Context& context);
 
-    void update(int rank, const Models::InGameRankModel::Row& player);
+    void update(int rankNumber, const Models::InGameRankModel::Row& player);
 
 private:
     Text& addText(double x);

@@ -34,7 +34,7 @@ DailyTaskNotificationView::DailyTaskNotificationView(const Context& context, con
 }
 
 void DailyTaskNotificationView::show(bool isCompleted, bool isAnimated) {
-    interrupt();
+    clearTimers();
     toFront();
     if (!isAnimated) {
         setY(restingY());
@@ -56,7 +56,7 @@ void DailyTaskNotificationView::show(bool isCompleted, bool isAnimated) {
 void DailyTaskNotificationView::hide(bool isAnimated, Engine::Duration delay) {
     if (!isAnimated)
         return removeSelf();
-    interrupt();
+    clearTimers();
     animate({.time = 450ms, .delay = delay, .y = -restingY(), .alpha = 0, .onComplete = [this] { removeSelf(); }});
 }
 
@@ -80,7 +80,7 @@ void DailyTaskNotificationView::complete(bool isAnimated, std::function<void()> 
     checkBox_.animate({.time = 200ms, .scale = 1, .onComplete = std::move(onComplete)});
 }
 
-void DailyTaskNotificationView::interrupt() {
+void DailyTaskNotificationView::clearTimers() {
     scope.clear();
     cancelTransitions();
     checkBox_.cancelTransitions();

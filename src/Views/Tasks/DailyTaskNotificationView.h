@@ -17,7 +17,7 @@ private:
     void reveal(bool isCompleted);
     void complete(bool isAnimated, std::function<void()> onComplete = {});
     /// Ends the animations and timers of this banner, and of no other.
-    void interrupt();
+    void clearTimers();
     [[nodiscard]] double restingY() const;
 
     Rect& frame_;
