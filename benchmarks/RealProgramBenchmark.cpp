@@ -92,16 +92,28 @@ void StartUp(benchmark::State& state) {
 }
 BENCHMARK(StartUp)->Iterations(15);
 
-/// Three words with their fireworks, and then ten seconds of scrolling.
-void RealRound(benchmark::State& state) {
-    RealGame real(0);
-    real.logIn();
-    real.joinRound();
-    for (const std::size_t length : {5, 4, 4}) {
-        real.playWord(length);
-        real.twin.wait(5s);
-        real.waitUntilShown({"board"});
+/// Leaves the caches as full as they are in a player's second round.
+void playAWhile(RealGame& real) {
+    const auto returnFrom = [&real](std::string_view shown) {
+        real.twin.wait(15s);
+        real.waitUntilShown({shown});
+        real.click("backButton");
+        real.waitForMainMenu();
+    };
+    for (const char* button : {"profile", "friendButton", "rankButton"}) {
+        real.click(button);
+        returnFrom("backButton");
     }
+    real.joinRound();
+    real.playWord(5);
+    returnFrom("result");
+}
+
+void RealRound(benchmark::State& state) {
+    RealGame real;
+    real.logIn();
+    playAWhile(real);
+    real.joinRound();
 
     const Program mouse("xdotool", circlingDrag(), real.display.environment());
     timeToPaint(real);
@@ -111,7 +123,7 @@ void RealRound(benchmark::State& state) {
     for (auto _ : state)
         intervals.add(timeToPaint(real));
     state.counters = {
-        {"peak", peakMemoryOf(*real.game)}, {"median", intervals.median()}, {"p99", intervals.percentile(99)}};
+        {"peak", peakMemoryOf(*real.game)}, {"rate", 1000 / intervals.mean()}, {"p99", intervals.percentile(99)}};
 }
 BENCHMARK(RealRound)->Iterations(600);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <numeric>
 
 namespace Benchmarks {
 
@@ -10,6 +11,10 @@ double Samples::percentile(double percent) const {
     std::vector<double> sorted = values_;
     std::ranges::sort(sorted);
     return sorted.at(static_cast<std::size_t>(std::ceil(count() * percent / 100)) - 1);
+}
+
+double Samples::mean() const {
+    return std::reduce(values_.begin(), values_.end()) / count();
 }
 
 double processorTimeOf(const std::function<void()>& work) {

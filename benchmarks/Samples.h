@@ -13,6 +13,7 @@ public:
     /// The smallest value that this share of them does not exceed. Throws if there are none.
     [[nodiscard]] double percentile(double percent) const;
     [[nodiscard]] double median() const { return percentile(50); }
+    [[nodiscard]] double mean() const;
 
 private:
     std::vector<double> values_;

@@ -12,11 +12,9 @@ namespace Tests {
 struct RealGame {
     using Ids = std::initializer_list<std::string_view>;
 
-    /// A round has one seat, so that both games go alike, and ends after so many words: 0 for never.
-    explicit RealGame(std::size_t roundWords = 1)
-        : rules{.seed = 7, .seats = 1, .roundLength = 3000s, .roundWords = roundWords} {}
+    /// A round has one seat, so that both games go alike, and ends after the first word.
+    static constexpr Server::Settings rules{.seed = 7, .seats = 1, .roundLength = 3000s, .roundWords = 1};
 
-    const Server::Settings rules;
     Support::StandIn twinServer{rules};
     Client twin{twinServer};
     QTemporaryDir serverFolder;

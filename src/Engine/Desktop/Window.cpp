@@ -27,7 +27,6 @@ Window::Window() {
 
 void Window::attach(Runtime& runtime) {
     runtime_ = &runtime;
-    frames_.setInterval(1000 / runtime.display().framesPerSecond);
     runtime.renderer().setScreenSize(sizeInPixels());
 }
 
@@ -101,10 +100,21 @@ void Window::startFrames() {
     if (frames_.isActive())
         return;
     sinceLastFrame_.start();
-    frames_.start();
+    scheduleFrame();
+}
+
+/// A timer counts whole milliseconds, and one of 16 would outrun the screen. Frames that were missed are not made up.
+void Window::scheduleFrame() {
+    const auto period = std::chrono::nanoseconds(1s) / runtime_->display().framesPerSecond;
+    const auto now = std::chrono::steady_clock::now();
+    nextFrame_ += period;
+    if (nextFrame_ < now)
+        nextFrame_ = now + period;
+    frames_.start(std::chrono::round<std::chrono::milliseconds>(nextFrame_ - now));
 }
 
 void Window::runFrame() {
+    scheduleFrame();
     // A handler that waits for the keyring keeps the event loop turning. The game must not be entered twice.
     if (runtime_->dispatcher().isDispatching())
         return;

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+
 namespace Engine {
 
 class Runtime;
@@ -36,6 +38,7 @@ protected:
 
 private:
     void startFrames();
+    void scheduleFrame();
     void runFrame();
     void render();
     [[nodiscard]] Point fingerAt(const QMouseEvent& event) const;
@@ -43,6 +46,7 @@ private:
     Runtime* runtime_ = nullptr;
     QTimer frames_;
     QElapsedTimer sinceLastFrame_;
+    std::chrono::steady_clock::time_point nextFrame_;
 };
 
 } // namespace Engine

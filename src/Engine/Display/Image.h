@@ -30,6 +30,7 @@ public:
     Image(Runtime& runtime, const Params& params);
     Image(Runtime& runtime, Picture picture, Size size, Point at = {});
 
+    [[nodiscard]] const Picture& picture() const { return picture_; }
     [[nodiscard]] const std::string& path() const { return picture_.path; }
     void setPath(std::string path);
     void setSize(Size size);

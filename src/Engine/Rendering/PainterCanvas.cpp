@@ -1,6 +1,6 @@
 #include "Engine/Rendering/PainterCanvas.h"
 
-#include "Engine/Display/DisplayObject.h"
+#include "Engine/Display/Image.h"
 #include "Engine/Rendering/Conversions.h"
 #include "Engine/Rendering/RasterCache.h"
 #include "Engine/Rendering/ShapedText.h"
@@ -61,13 +61,24 @@ void PainterCanvas::paint(std::span<const DrawList::Item> items, const QRect& ar
     painter_.setClipping(false);
 }
 
+bool PainterCanvas::fills(const DrawList::Item& item, const QRect& area) {
+    if (item.alpha < 1 || !item.area.contains(area) || !isAtRest(item.toPixels))
+        return false;
+    const auto* image = dynamic_cast<const Image*>(item.object);
+    if (!image || image->wipe() < 1)
+        return false;
+    const QRect target = snapped(item.toPixels.map(image->localBounds()));
+    return !target.isEmpty() && target.contains(area) &&
+           rasters_.picture(image->picture(), target.size()).format() == QImage::Format_RGB32;
+}
+
 void PainterCanvas::drawPicture(const Picture& picture, const Box& box, double wipe) {
     if (wipe <= 0 || box.width() <= 0 || box.height() <= 0)
         return;
     if (wipe < 1) {
         useBrush(picture, box);
         painter_.fillPath(sectorOf(box, wipe), painter_.brush());
-    } else if (isAtRest()) {
+    } else if (isAtRest(toPixels_)) {
         // The size may come out a pixel more or less from place to place, which keeps neighbours seamless.
         const QRect target = snapped(toPixels_.map(box));
         if (!target.isEmpty())
@@ -118,7 +129,7 @@ void PainterCanvas::drawShape(const Box& box, double cornerRadius, Color fill, c
 
 void PainterCanvas::drawText(const ShapedText& text, Color color) {
     const Box& ink = text.inkBounds();
-    const bool isCopied = isAtRest();
+    const bool isCopied = isAtRest(toPixels_);
     const double density = isCopied ? toPixels_.a : densityInMotion();
     if (ink.width() * ink.height() * density * density > largestTextRaster) {
         useTransform(toPixels_);
@@ -136,9 +147,9 @@ void PainterCanvas::drawText(const ShapedText& text, Color color) {
 }
 
 /// Layouts scale by round numbers, and a transition passes through one only by chance.
-bool PainterCanvas::isAtRest() const {
-    const double twentieths = toPixels_.a / scale_ * 20;
-    return toPixels_.isUpright() && toPixels_.a == toPixels_.d && twentieths > 0.5 &&
+bool PainterCanvas::isAtRest(const Transform& toPixels) const {
+    const double twentieths = toPixels.a / scale_ * 20;
+    return toPixels.isUpright() && toPixels.a == toPixels.d && twentieths > 0.5 &&
            std::abs(twentieths - std::round(twentieths)) < 1e-6;
 }
 

@@ -21,6 +21,8 @@ public:
 
     /// Paints the items that reach into the area, and nothing outside it.
     void paint(std::span<const DrawList::Item> items, const QRect& area);
+    /// Whether the item is an opaque image over all of the area, so that nothing behind it needs painting.
+    [[nodiscard]] bool fills(const DrawList::Item& item, const QRect& area);
 
     void drawPicture(const Picture& picture, const Box& box, double wipe) override;
     void drawParticle(const Picture& picture, Point center, double side, double degrees, double alpha) override;
@@ -29,7 +31,7 @@ public:
     void drawText(const ShapedText& text, Color color) override;
 
 private:
-    [[nodiscard]] bool isAtRest() const;
+    [[nodiscard]] bool isAtRest(const Transform& toPixels) const;
     [[nodiscard]] double densityInMotion() const;
     [[nodiscard]] QImage rasterInMotion(const Picture& picture, const Box& box);
     void copy(const QImage& raster, QPoint corner);

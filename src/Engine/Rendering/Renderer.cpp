@@ -62,9 +62,16 @@ QRect Renderer::contentArea() const {
 void Renderer::paint(QImage& target, const DrawList& list, const QRegion& region) {
     QPainter painter(&target);
     PainterCanvas canvas(painter, rasters_, contentToPixels_.a);
+    const auto& items = list.items();
     for (const QRect& patch : region) {
-        painter.fillRect(patch, toQt(runtime_.display().background));
-        canvas.paint(list.items(), patch);
+        const auto fillsPatch = [&](const DrawList::Item& item) { return canvas.fills(item, patch); };
+        const auto backdrop = std::find_if(items.rbegin(), items.rend(), fillsPatch);
+        if (backdrop == items.rend()) {
+            painter.fillRect(patch, toQt(runtime_.display().background));
+            canvas.paint(items, patch);
+        } else {
+            canvas.paint({std::prev(backdrop.base()), items.end()}, patch);
+        }
     }
 }
 

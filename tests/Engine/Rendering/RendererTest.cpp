@@ -3,6 +3,7 @@
 #include "Data/ColorsAndFonts.h"
 #include "Engine/Display/Image.h"
 #include "Engine/Display/ParticleEmitter.h"
+#include "Engine/Display/Spark.h"
 #include "Engine/Display/Text.h"
 #include "Support/EngineTest.h"
 
@@ -35,6 +36,24 @@ TEST_F(RendererTest, OnlyWhatVisiblyChangedIsPainted) {
     EXPECT_THAT(device.paint(), testing::AllOf(testing::Gt(0), testing::Lt(50 * 35)));
     EXPECT_EQ(device.colorAt({45, 50}), black);
     EXPECT_EQ(device.colorAt({65, 50}), red);
+}
+
+TEST_F(RendererTest, ABackgroundHidesWhatIsBehindItOnlyWhileItIsOpaque) {
+    stage.add<Rect>({.size = {400, 400}, .at = {50, 50}, .fill = red});
+    auto& background = stage.add<Image>({"Assets/Theme1/Commons/background.png", {200, 200}, {50, 50}});
+    auto& dot = stage.add<Rect>({.size = {4, 4}, .at = {50, 50}, .fill = black});
+    const auto uncoveredRed = [&] {
+        dot.setVisible(true);
+        device.paint();
+        dot.setVisible(false); // A patch that lies wholly within the background.
+        return device.colorAt({50, 50}).red;
+    };
+    EXPECT_LT(uncoveredRed(), 0.4);
+    background.setAlpha(0.5);
+    EXPECT_GT(uncoveredRed(), 0.5);
+    background.setAlpha(1);
+    background.setWipe(0);
+    EXPECT_EQ(uncoveredRed(), 1);
 }
 
 /// Builds and changes a display tree at random, with every kind of object.
@@ -72,7 +91,7 @@ private:
     Color someColor() { return Color::hex(random_.integer(0, 0xffffff), random_.real(0.3, 1)); }
 
     void addTo(Group& group) {
-        const int kind = random_.integer(0, 4);
+        const int kind = random_.integer(0, 5);
         if (kind == 0)
             group.add<Rect>({.size = someSize(), .at = somewhere(), .fill = someColor()});
         else if (kind == 1)
@@ -81,6 +100,8 @@ private:
             group.add<Image>({picture, someSize(), somewhere()});
         else if (kind == 3)
             group.add<Text>({"گچ پژ Ågy", Data::ColorsAndFonts::lalezar, 30, someColor(), somewhere()});
+        else if (kind == 4)
+            group.add<Spark>({picture, random_.real(0, 150), somewhere()});
         else
             addTo(group.add<Group>(somewhere() * 0.3));
     }
