@@ -21,7 +21,7 @@ void DictionaryLoad(benchmark::State& state) {
     const Engine::FakeFiles files;
     for (auto _ : state)
         Managers::DictionaryManager(files).loadDictionary();
-    state.counters["size"] = static_cast<double>(files.readAsset(Libs::Dictionary_Asset)->size()) / 1e6;
+    state.counters["size"] = static_cast<double>(files.readAsset(Libs::dictionaryAsset).value().size()) / 1e6;
 }
 BENCHMARK(DictionaryLoad)->Unit(benchmark::kMillisecond);
 

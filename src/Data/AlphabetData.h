@@ -48,7 +48,7 @@ inline constexpr std::array<Entry, 32> letters{{
 }};
 
 constexpr bool isLetterId(int id) {
-    return id >= 1 && id <= static_cast<int>(letters.size());
+    return id >= 1 && id <= std::ssize(letters);
 }
 
 constexpr const Entry& withId(int id) {

@@ -18,7 +18,7 @@ Step say(std::string_view scene, std::string_view text, std::optional<int> start
 } // namespace
 
 std::span<const Step> steps() {
-    static const Step all[] = {
+    static const std::vector<Step> all{
         say(menu, "سلام! به تیلوکا خوش اومدی.\nروی صفحه بزن تا نشونت بدم چطوری کلمه پیدا کنی."),
         {.scene = menu, .key = pointAtPlaybutton, .gameDataId = 1, .startSequenceId = firstLesson},
         say(game,

@@ -15,7 +15,7 @@ namespace {
 using Thrift::NetworkEvent;
 
 template <class Value>
-const Value& required(bool isSet, const Value& value, const char* report) {
+Value& required(bool isSet, Value& value, const char* report) {
     if (!isSet)
         throw Protocol::UnreadableEnvelope(report);
     return value;

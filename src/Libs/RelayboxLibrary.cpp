@@ -5,6 +5,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Services/Clock.h"
 #include "Engine/Services/Console.h"
+#include "Engine/Services/Network.h"
 #include "Helpers/ThriftHelper.h"
 
 #include <algorithm>
@@ -17,16 +18,16 @@ using Constants::Relaybox_Max_Retry_Count;
 using Protocol::Framer;
 using Status = Engine::Socket::Status;
 
-constexpr auto Connect_Timeout = 5s;
-constexpr auto Control_Message_Timeout = 3s;
+constexpr auto connectTimeout = 5s;
+constexpr auto controlMessageTimeout = 3s;
 /// Everything is held until the login is answered, so a login that never is must count as another loss.
-constexpr auto Login_Timeout = 10s;
+constexpr auto loginTimeout = 10s;
 /// By the number of attempts that have failed.
-constexpr std::array Reconnection_Delays{1000ms, 2000ms, 3000ms, 4000ms};
+constexpr std::array reconnectionDelays{1000ms, 2000ms, 3000ms, 4000ms};
 
-constexpr std::size_t Read_Size = 64 << 10;
+constexpr std::size_t readSize = 64 << 10;
 /// A peer that never pauses must not hold up the frame for ever.
-constexpr int Maximum_Reads_At_Once = 256;
+constexpr int maximumReadsAtOnce = 256;
 
 } // namespace
 
@@ -42,7 +43,7 @@ bool RelayboxLibrary::connect(std::string serverAddress, std::uint16_t portNumbe
     serverAddress_ = std::move(serverAddress);
     portNumber_ = portNumber;
 
-    auto connection = runtime_.services().network.connect(serverAddress_, portNumber_, Connect_Timeout);
+    auto connection = runtime_.services().network.connect(serverAddress_, portNumber_, connectTimeout);
     socket_ = std::move(connection.socket);
     if (!socket_) {
         log("Not Connected");
@@ -70,9 +71,9 @@ void RelayboxLibrary::enterFrame() {
 }
 
 void RelayboxLibrary::receive() {
-    for (int reads = 0; socket_ && reads < Maximum_Reads_At_Once; ++reads) {
+    for (int reads = 0; socket_ && reads < maximumReadsAtOnce; ++reads) {
         std::string bytes;
-        const Status status = socket_->receive(bytes, Read_Size);
+        const Status status = socket_->receive(bytes, readSize);
         std::ranges::move(framer_.feed(bytes), std::back_inserter(received_));
         if (status != Status::Open || framer_.hasOverflowed())
             onConnectionLost();
@@ -118,7 +119,7 @@ RelayboxLibrary::Callback RelayboxLibrary::callbackOf(const std::string& channel
 }
 
 void RelayboxLibrary::sendControlMessage(std::string_view type, const std::string& channel) {
-    if (!socket_ || !socket_->waitUntilWritable(Control_Message_Timeout))
+    if (!socket_ || !socket_->waitUntilWritable(controlMessageTimeout))
         return;
     const std::chrono::sys_seconds now{runtime_.services().clock.now()};
     publishAhead(Helpers::ThriftHelper::getJSONMessage(type, channel, {}, now));
@@ -207,9 +208,9 @@ void RelayboxLibrary::renewConnection() {
 }
 
 void RelayboxLibrary::reconnect() {
-    isHolding_ = reconnectCounter_ < std::ssize(Reconnection_Delays);
+    isHolding_ = reconnectCounter_ < std::ssize(reconnectionDelays);
     if (isHolding_)
-        reconnection_.after(Reconnection_Delays[reconnectCounter_], [this] { attemptReconnection(); });
+        reconnection_.after(reconnectionDelays[reconnectCounter_], [this] { attemptReconnection(); });
     else
         held_.clear();
 }
@@ -221,7 +222,7 @@ void RelayboxLibrary::attemptReconnection() {
             sendControlMessage(NetworkEventTypesData::Subscribe, channel);
         if (!socket_)
             return;
-        reconnection_.after(Login_Timeout, [this] { onConnectionLost(); });
+        reconnection_.after(loginTimeout, [this] { onConnectionLost(); });
         runtime_.dispatch(NetworkEventTypesData::Network_Reconnection{reconnection_.guard([this] { releaseHeld(); })});
     } else if (++reconnectCounter_ < Relaybox_Max_Retry_Count) {
         reconnect();

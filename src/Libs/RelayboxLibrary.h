@@ -31,7 +31,7 @@ public:
     /// For good: nothing more is handed on, written or attempted. The client's own handlers may call it.
     void close();
     /// Whether nothing more can arrive: there is no connection, no attempt is pending, and all is handed on.
-    bool isDown() const { return !socket_ && !isHolding_ && received_.empty(); }
+    [[nodiscard]] bool isDown() const { return !socket_ && !isHolding_ && received_.empty(); }
     /// Gives up the connection, if there is one, and brings it back as a publication would. An attempt that is under
     /// way is left to go on.
     void renewConnection();
@@ -41,13 +41,13 @@ public:
     bool subscribeTo(const std::string& channel, Callback callback);
     void unsubscribeFrom(const std::string& channel);
     /// Has no living owner for a channel that is not subscribed.
-    Callback callbackOf(const std::string& channel) const;
+    [[nodiscard]] Callback callbackOf(const std::string& channel) const;
 
     /// True if the connection took the text, false if it is held or was lost.
     bool publish(std::string_view text);
     /// For the login that the held publications wait for: written at once, and never retried.
     void publishAhead(std::string_view text);
-    bool isHeld(std::string_view text) const;
+    [[nodiscard]] bool isHeld(std::string_view text) const;
     void withdraw(std::string_view text);
     void withdrawAll() { held_.clear(); }
 

@@ -25,7 +25,7 @@ Trie Trie::createTrie(std::string bytes) {
     check(bytes.size() >= sizeof header, "it is too short");
     std::memcpy(&header, bytes.data(), sizeof header);
     const std::string_view body = std::string_view(bytes).substr(sizeof header);
-    check(header.magic == TrieFormat::Magic, "it is another kind of file");
+    check(header.magic == TrieFormat::magic, "it is another kind of file");
     check(header.nodeCount > 0 && header.nodeCount <= body.size() / sizeof(Node), "nodes are missing");
     check(header.checksum == TrieFormat::checksumOf(body), "its checksum is wrong");
 

@@ -12,7 +12,7 @@ struct Node;
 }
 
 /// Where the build leaves the game's word list, as a flat trie.
-inline constexpr std::string_view Dictionary_Asset = "Assets/Data/DictionaryData.bin";
+inline constexpr std::string_view dictionaryAsset = "Assets/Data/DictionaryData.bin";
 
 /// A set of words that is read straight from its flat form (see TrieFormat.h): nothing is parsed or built at start-up.
 class Trie {
@@ -23,18 +23,18 @@ public:
     /// Takes over the bytes of a flat trie. Throws std::runtime_error if they are damaged.
     static Trie createTrie(std::string bytes);
 
-    bool isWord(std::string_view word) const;
+    [[nodiscard]] bool isWord(std::string_view word) const;
 
     /// Whether some word starts with these characters or consists of them.
-    bool hasPrefix(std::string_view prefix) const;
+    [[nodiscard]] bool hasPrefix(std::string_view prefix) const;
 
 private:
     using Node = TrieFormat::Node;
 
-    Node nodeAt(std::size_t index) const;
-    std::string_view keyOf(const Node& node) const;
-    std::optional<Node> firstChildFrom(const Node& parent, std::string_view key) const;
-    std::optional<Node> descend(std::string_view word, int depth) const;
+    [[nodiscard]] Node nodeAt(std::size_t index) const;
+    [[nodiscard]] std::string_view keyOf(const Node& node) const;
+    [[nodiscard]] std::optional<Node> firstChildFrom(const Node& parent, std::string_view key) const;
+    [[nodiscard]] std::optional<Node> descend(std::string_view word, int depth) const;
 
     std::string bytes_;
     std::size_t nodeCount_ = 0;

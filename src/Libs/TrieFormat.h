@@ -11,7 +11,7 @@
 /// It is written by the same build that reads it, so it uses the machine's own byte order and hash.
 namespace Libs::TrieFormat {
 
-inline constexpr std::array<char, 8> Magic{'T', 'L', 'K', 'T', 'R', 'I', 'E', '1'};
+inline constexpr std::array<char, 8> magic{'T', 'L', 'K', 'T', 'R', 'I', 'E', '1'};
 
 struct Header {
     std::array<char, 8> magic;

@@ -32,8 +32,8 @@ void AchievementManager::credit(const Replies::AchievementClaim& reply) {
         mainPlayer_.xp = Models::toAmount(reply.player->xp.value_or(mainPlayer_.xp));
         mainPlayer_.level = Models::toAmount(reply.player->level.value_or(mainPlayer_.level));
     }
-    if (mainPlayer_.unclaimedAchievements > 0)
-        --*mainPlayer_.unclaimedAchievements;
+    if (const int unclaimed = mainPlayer_.unclaimedAchievements.value_or(0); unclaimed > 0)
+        mainPlayer_.unclaimedAchievements = unclaimed - 1;
     runtime_.dispatch(EventData::Update_Gold{mainPlayer_.gold});
     // The overlay reports this when its key closes it, but an alert may take its place first.
     reportUnclaimedTasks();

@@ -10,13 +10,40 @@ class Alerts {
 public:
     virtual void showAlertOverlay(Data::AlertOverlayParams params) = 0;
 
-    /// The usual form of a failed request, for the caller to add to.
-    static Data::AlertOverlayParams failure(std::string errorMessage, bool mustSetWidth = true) {
-        return {.title = "خطا",
-                .contentText = std::move(errorMessage),
-                .mustSetWidth = mustSetWidth,
-                .firstButtonText = "باشه"};
+    // The usual forms, for the caller to show or to add to.
+
+    /// Something to take note of.
+    static Data::AlertOverlayParams notice(std::string title, std::string text, std::function<void()> onRead = {}) {
+        return {.title = std::move(title),
+                .contentText = std::move(text),
+                .mustSetWidth = true,
+                .firstButtonText = "باشه",
+                .firstButtonAction = std::move(onRead)};
     }
+    /// Answered with the given word for yes, or with no.
+    static Data::AlertOverlayParams question(std::string title, std::string text, std::string yes,
+                                             std::function<void()> onYes) {
+        return {.title = std::move(title),
+                .contentText = std::move(text),
+                .mustSetWidth = true,
+                .firstButtonText = std::move(yes),
+                .firstButtonAction = std::move(onYes),
+                .hasSecondButton = true,
+                .secondButtonText = "نه"};
+    }
+    static Data::AlertOverlayParams failure(std::string errorMessage, bool mustSetWidth = true) {
+        Data::AlertOverlayParams alert = notice("خطا", std::move(errorMessage));
+        alert.mustSetWidth = mustSetWidth;
+        return alert;
+    }
+    /// A failure after which its button is the player's only way on.
+    static Data::AlertOverlayParams deadEnd(std::string errorMessage, std::function<void()> wayOn) {
+        Data::AlertOverlayParams alert = failure(std::move(errorMessage));
+        alert.firstButtonAction = std::move(wayOn);
+        alert.mustBeAnswered = true;
+        return alert;
+    }
+
     void showFailure(std::string errorMessage, bool mustSetWidth = true) {
         showAlertOverlay(failure(std::move(errorMessage), mustSetWidth));
     }

@@ -86,16 +86,14 @@ void AppManager::onUnhandledErrorEvent(const Engine::UnhandledError& event) {
 
 void AppManager::onThriftUnhandledError() {
     runtime_.setActivityIndicator(false);
-    auto alert = Alerts::failure("خطایی در دریافت اطلاعات رخ داده است. لطفا دوباره تلاش کنید");
-    alert.mustBeAnswered = true;
-    alert.firstButtonAction = [this] {
+    const auto startOver = [this] {
         // Until a login has completed, the main menu has no player to show.
         if (mainPlayer_.isLoaded())
             runtime_.scenes().gotoScene(Scenes::MainMenuScene{});
         else
             runtime_.scenes().gotoScene(Scenes::LoadingScene{});
     };
-    alerts_.showAlertOverlay(std::move(alert));
+    alerts_.showAlertOverlay(Alerts::deadEnd("خطایی در دریافت اطلاعات رخ داده است. لطفا دوباره تلاش کنید", startOver));
 }
 
 /// No screen has a back action. Taking the key keeps the system from closing the game.

@@ -13,8 +13,8 @@ namespace {
 
 using Models::BoostModel;
 
-constexpr int scoreBoost = BoostModel::Score_Boost_Id;
-constexpr int hintBoost = BoostModel::Hint_Boost_Id;
+constexpr int scoreBoost = BoostModel::scoreBoostId;
+constexpr int hintBoost = BoostModel::hintBoostId;
 constexpr auto shortestResumedBoost = 2s;
 /// An answer can be lost with the connection, or its error go to a later request. The key must not stay dead then.
 constexpr auto replyPatience = 10s;
@@ -45,16 +45,14 @@ void BoosterManager::requestBoost(int boosterId, const std::function<void()>& tu
         return;
     round_.analytics.logEvent(boosterId == scoreBoost ? "Boost Score Button Of Game Scene Get Touched."
                                                       : "Boost Hint Button Of Game Scene Get Touched.");
+    const BoostModel* booster = find(boosterId);
     // A second press before the answer would be charged a second time.
-    if (!round_.exists() || !round_.game->Boosters || !round_.game->Boosters->contains(boosterId) ||
-        awaited_[boosterId].isActive())
+    if (!booster || awaited_[boosterId].isActive())
         return;
-
-    const BoostModel& booster = round_.game->Boosters->at(boosterId);
     if (boosterId == scoreBoost)
-        requestBoostScore(booster, tutorialCallback);
+        requestBoostScore(*booster, tutorialCallback);
     else
-        requestBoostHint(booster);
+        requestBoostHint(*booster);
 }
 
 void BoosterManager::requestBoostScore(const BoostModel& booster, const std::function<void()>& tutorialCallback) {
@@ -65,14 +63,14 @@ void BoosterManager::requestBoostScore(const BoostModel& booster, const std::fun
     } else if (round_.mainPlayer.gold >= booster.cost) {
         buy(scoreBoost, Requests::GameBoostScore{.gameId = round_.game->id}, &BoosterManager::deliverScoreBoost);
     } else {
-        round_.alerts.showAlertOverlay({.title = "اخطار", .contentText = " سکه کافی نداری!"});
+        round_.warn(" سکه کافی نداری!");
     }
 }
 
 void BoosterManager::requestBoostHint(const BoostModel& booster) {
     round_.runtime.dispatch(EventData::Cancel_Boost_Hint_Timer{});
     if (round_.mainPlayer.gold < booster.cost)
-        return round_.alerts.showAlertOverlay({.title = "اخطار", .contentText = "سکه کافی نداری!"});
+        return round_.warn("سکه کافی نداری!");
     setButtonEnabled(hintBoost, false);
     round_.runtime.dispatch(EventData::Animate_Hint_Button{});
     buy(hintBoost, Requests::GameBoostHint{round_.game->id, round_.topLeftLetterData}, &BoosterManager::deliverHint);
@@ -127,9 +125,17 @@ void BoosterManager::deliverHint(const Replies::GameBoostHint& reply) {
 }
 
 int BoosterManager::updateCost(int boosterId, std::optional<int> cost) {
-    BoostModel& booster = round_.game->Boosters->at(boosterId);
-    booster.cost = Models::toAmount(cost.value_or(booster.cost));
-    return booster.cost;
+    BoostModel* booster = find(boosterId);
+    Engine::require(booster != nullptr, "Only a booster of the round is delivered.");
+    booster->cost = Models::toAmount(cost.value_or(booster->cost));
+    return booster->cost;
+}
+
+BoostModel* BoosterManager::find(int boosterId) const {
+    if (!round_.exists())
+        return nullptr;
+    auto& boosters = round_.game->Boosters;
+    return boosters && boosters->contains(boosterId) ? &boosters->at(boosterId) : nullptr;
 }
 
 // The score boost's period

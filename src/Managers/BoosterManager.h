@@ -31,6 +31,7 @@ private:
     void giveUpOn(int boosterId);
     void setButtonEnabled(int boosterId, bool isEnabled);
     int updateCost(int boosterId, std::optional<int> cost);
+    [[nodiscard]] Models::BoostModel* find(int boosterId) const;
 
     Round::State& round_;
     Engine::Handle scoreBoostTimer_;

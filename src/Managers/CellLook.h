@@ -18,6 +18,11 @@ public:
     /// The colour code, 1 to 5, goes with the Opponent look.
     virtual void setFilter(Constants::Cell_Status status, std::optional<int> colorCode) = 0;
 
+    /// Both of the above.
+    void become(Constants::Cell_Status status, std::optional<int> colorCode = {}) {
+        setStatus(status);
+        setFilter(status, colorCode);
+    }
     virtual void showCorrectEffect() = 0;
     virtual void stopCorrectEffect() = 0;
     /// The cell's part in an accepted word. Its sparks come from wherever it stands on the screen.

@@ -7,9 +7,9 @@
 namespace Managers {
 
 void DictionaryManager::loadDictionary() {
-    auto bytes = files_.readAsset(Libs::Dictionary_Asset);
+    auto bytes = files_.readAsset(Libs::dictionaryAsset);
     if (!bytes)
-        throw std::runtime_error("The dictionary is missing: " + std::string(Libs::Dictionary_Asset));
+        throw std::runtime_error("The dictionary is missing: " + std::string(Libs::dictionaryAsset));
     dictionary_ = Libs::Trie::createTrie(std::move(*bytes));
 }
 

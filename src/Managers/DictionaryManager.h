@@ -16,7 +16,7 @@ public:
     /// Until this has run, nothing is a word. Throws std::runtime_error if the asset is missing or damaged.
     void loadDictionary();
 
-    bool validate(std::string_view word) const { return dictionary_.isWord(word); }
+    [[nodiscard]] bool validate(std::string_view word) const { return dictionary_.isWord(word); }
 
 private:
     const Engine::Files& files_;

@@ -18,7 +18,7 @@ namespace Managers {
 
 /// The round and those who work on it. Each starts its timers and listeners in the round's scope.
 struct GameController::Crew {
-    explicit Crew(const Round::Services& services) : round(services), joining(services.runtime) {}
+    explicit Crew(const Round::Needs& needs) : round(needs), joining(needs.runtime) {}
 
     Round::State round;
     BoosterManager boosters{round};
@@ -33,8 +33,8 @@ struct GameController::Crew {
     Engine::Scope joining;
 };
 
-GameController::GameController(const Round::Services& services)
-    : services_(services), crew_(std::make_unique<Crew>(services)), scope_(services.runtime) {
+GameController::GameController(const Round::Needs& needs)
+    : needs_(needs), crew_(std::make_unique<Crew>(needs)), scope_(needs.runtime) {
     scope_.on<EventData::Login_Started>([this] { cleanUpGame(true); });
 }
 
@@ -52,40 +52,33 @@ void GameController::requestNewGame(bool withFriends, const std::optional<Replie
 }
 
 void GameController::requestGameWithFriends() {
-    const auto findFriends = [this] {
-        services_.runtime.scenes().gotoScene(Scenes::FriendScene{.showSecondTab = true});
-    };
+    const auto findFriends = [this] { needs_.runtime.scenes().gotoScene(Scenes::FriendScene{.showSecondTab = true}); };
     const auto onList = [this, findFriends](const Replies::PlayerList& reply) {
         crew_->joining.clear();
         if (reply.players)
             return join(Constants::Game_Types::WithFriends);
-        services_.alerts.showAlertOverlay({.title = "خطا",
-                                           .contentText = "هنوز هیچ دوستی نداری! میخوای دوستات رو پیدا کنی؟",
-                                           .mustSetWidth = true,
-                                           .firstButtonText = "آره",
-                                           .firstButtonAction = findFriends,
-                                           .hasSecondButton = true,
-                                           .secondButtonText = "نه"});
+        needs_.alerts.showAlertOverlay(
+            Alerts::question("خطا", "هنوز هیچ دوستی نداری! میخوای دوستات رو پیدا کنی؟", "آره", findFriends));
     };
-    services_.friendship.getFriendsList(crew_->joining, onList);
+    needs_.friendship.getFriendsList(crew_->joining, onList);
 }
 
 void GameController::join(Constants::Game_Types gameType) {
-    services_.network.request(crew_->joining, Requests::GameJoin{.gameType = gameType},
-                              [this](const Replies::GameJoin& reply) { setupGame(reply, false); });
+    needs_.network.request(crew_->joining, Requests::GameJoin{.gameType = gameType},
+                           [this](const Replies::GameJoin& reply) { setupGame(reply, false); });
 }
 
 void GameController::setupGame(const Replies::GameSnapshot& snapshot, bool isTutorial) {
     crew_->joining.clear();
     if (!Models::GameModel::isPlayable(snapshot))
-        return services_.alerts.showFailure(Round::unexpectedErrorText);
+        return needs_.alerts.showFailure(Round::unexpectedErrorText);
 
     Round::State& round = crew_->round;
     cleanUpGame(round.exists() && round.game->id == snapshot.id);
     round.open(snapshot, isTutorial);
     if (!isTutorial) {
-        services_.network.subscribe(round.scope, round.channel(),
-                                    [this](const Models::MessageData& message) { gameChannelMessageHandler(message); });
+        needs_.network.subscribe(round.scope, round.channel(),
+                                 [this](const Models::MessageData& message) { gameChannelMessageHandler(message); });
         crew_->resume.begin([this](const Replies::GameGetInfo& record) { crew_->resultWatch.onEnded(record); });
         crew_->resultWatch.begin([this](const Replies::GameResult& result) { finishGame(result); });
     }
@@ -113,7 +106,7 @@ void GameController::gameChannelMessageHandler(const Models::MessageData& messag
     } else if (const auto* result = message.as<Replies::GameResult>()) {
         finishGame(*result);
     } else {
-        services_.network.passToSuccessCallback(message);
+        needs_.network.passToSuccessCallback(message);
     }
 }
 
@@ -129,17 +122,17 @@ void GameController::cancelBoosters() {
 // The way out
 
 void GameController::finishGame(const Replies::GameResult& result) {
-    Round::announceResult(services_, result);
+    Round::announceResult(needs_, result);
     cleanUpGame();
 }
 
 void GameController::leaveGame() {
     const Round::State& round = crew_->round;
-    services_.network.request(round.scope, Requests::GameLeave{.gameId = round.game->id},
-                              [this](const Replies::GameLeave&) {
-                                  cleanUpGame();
-                                  services_.runtime.scenes().gotoScene(Scenes::MainMenuScene{});
-                              });
+    needs_.network.request(round.scope, Requests::GameLeave{.gameId = round.game->id},
+                           [this](const Replies::GameLeave&) {
+                               cleanUpGame();
+                               needs_.runtime.scenes().gotoScene(Scenes::MainMenuScene{});
+                           });
 }
 
 void GameController::cleanUpGame(bool keepChannel) {
@@ -147,10 +140,10 @@ void GameController::cleanUpGame(bool keepChannel) {
     if (!round.exists())
         return;
     if (!keepChannel && !round.isTutorial)
-        services_.network.unsubscribe(round.channel());
+        needs_.network.unsubscribe(round.channel());
     round.close();
     crew_->specialHints.withdraw();
-    services_.runtime.dispatch(EventData::Stop_Shaking_Hint_Button{});
+    needs_.runtime.dispatch(EventData::Stop_Shaking_Hint_Button{});
 }
 
 } // namespace Managers

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Scope.h"
-#include "Managers/Round/Services.h"
+#include "Managers/Round/Needs.h"
 #include "Models/Replies.h"
 
 namespace Models {
@@ -14,7 +14,7 @@ namespace Managers {
 /// messages of its channel; the classes of Managers::Round do one job each.
 class GameController {
 public:
-    explicit GameController(const Round::Services& services);
+    explicit GameController(const Round::Needs& needs);
     ~GameController();
 
     /// The one way into a round. With tutorial data the round starts at once, and without the server.
@@ -36,7 +36,7 @@ private:
     void leaveGame();
     void gameChannelMessageHandler(const Models::MessageData& message);
 
-    const Round::Services services_;
+    const Round::Needs needs_;
     std::unique_ptr<Crew> crew_;
     Engine::Scope scope_;
 };

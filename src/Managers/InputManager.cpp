@@ -29,11 +29,6 @@ bool areNeighbours(Models::CellIndexes one, Models::CellIndexes other) {
     return std::abs(one.i - other.i) <= 1 && std::abs(one.j - other.j) <= 1;
 }
 
-void paint(CellLook& view, Cell_Status status, std::optional<int> colorCode = {}) {
-    view.setStatus(status);
-    view.setFilter(status, colorCode);
-}
-
 } // namespace
 
 InputManager::InputManager(Engine::Runtime& runtime, AudioManager& audio, DictionaryManager& dictionary,
@@ -88,7 +83,7 @@ void InputManager::select(const Engine::Weak<CellLook>& view, const CellModel& c
     selection_.clear();
     selectedCells_.push_back(&cell);
     selectedCellViewSet_.push_back(view);
-    paint(*view, Cell_Status::Touched);
+    view->become(Cell_Status::Touched);
     audio_.playEffect(Data::SFXData::punchCell);
     runtime_.dispatch(EventData::New_Cell_Get_Touched{});
 
@@ -122,17 +117,17 @@ void InputManager::didFinishSelection(const std::string& playerId, bool fromHint
         return;
     resetWrongCells();
 
-    CorrectWord word{.selectedCellViewSet = selectedCellViewSet_,
-                     .currentWord = currentWord(playerId),
-                     .isTutorial = isTutorial_,
-                     .playerId = playerId,
-                     .callbackFunction = then};
+    const CorrectWord word{.selectedCellViewSet = selectedCellViewSet_,
+                           .currentWord = currentWord(playerId),
+                           .isTutorial = isTutorial_,
+                           .playerId = playerId,
+                           .callbackFunction = then};
     const bool isWord = isAcceptableWord(word.currentWord);
     if (isWord && (!mainPlayer_.hasSelectedWord || (hasSelectedLetter() && hasNormalLetter()))) {
         clearSelection();
-        onCorrectWord(std::move(word));
+        onCorrectWord(word);
     } else if (isWord && hasNormalLetter() && !fromHint) {
-        offerJump(std::move(word));
+        offerJump(word);
     } else {
         showWrongWord(std::move(then));
     }
@@ -140,7 +135,7 @@ void InputManager::didFinishSelection(const std::string& playerId, bool fromHint
 }
 
 /// A hint may sweep the selection away before the answer comes. A word that is paid for counts all the same.
-void InputManager::offerJump(CorrectWord word) {
+void InputManager::offerJump(const CorrectWord& word) {
     const auto accept = [this, word, offered = selection_.lifetime()] {
         if (offered.isAlive()) {
             clearSelection();
@@ -181,7 +176,7 @@ void InputManager::resetWrongCells() {
 
 // Accepted words
 
-void InputManager::onCorrectWord(CorrectWord params) {
+void InputManager::onCorrectWord(const CorrectWord& params) {
     if (!cells_)
         return;
     audio_.playEffect(Data::SFXData::correctWord);
@@ -223,13 +218,13 @@ void InputManager::playCellEffect(const Engine::Weak<CellLook>& view) {
     if (!cell)
         return;
     if (isOpponents(*cell)) {
-        if (const auto color = colorCodes_.find(*cell->ownerId); color != colorCodes_.end())
-            paint(*view, Cell_Status::Opponent, color->second);
+        if (const auto color = colorCodes_.find(cell->ownerId.value_or("")); color != colorCodes_.end())
+            view->become(Cell_Status::Opponent, color->second);
         return;
     }
     view->correctWordEffects();
     if (isSelected(*cell) && !afterWrongWord_)
-        paint(*view, Cell_Status::Touched);
+        view->become(Cell_Status::Touched);
 }
 
 void InputManager::onNewWordReceived(const EventData::New_Word_Received& event) {
@@ -290,6 +285,7 @@ bool InputManager::isAcceptableWord(const WordModel& word) const {
 
 WordModel InputManager::currentWord(std::optional<std::string> owner) const {
     std::vector<CellModel> cells;
+    cells.reserve(selectedCells_.size());
     for (const CellModel* cell : selectedCells_)
         cells.push_back(*cell);
     return WordModel(std::move(cells), std::move(owner), coefficient_);
@@ -299,7 +295,7 @@ void InputManager::paintSelection(Cell_Status freeCells, Cell_Status ownCells) {
     for (std::size_t k = 0; k < selectedCells_.size(); ++k) {
         const CellModel& cell = *selectedCells_[k];
         if (selectedCellViewSet_[k] && !isOpponents(cell))
-            paint(*selectedCellViewSet_[k], cell.ownerId ? ownCells : freeCells);
+            selectedCellViewSet_[k]->become(cell.ownerId ? ownCells : freeCells);
     }
 }
 

@@ -43,14 +43,14 @@ public:
     /// Submits the selection. `then` runs once that is settled, unless the round ends first.
     void didFinishSelection(const std::string& playerId, bool fromHint = false, Action then = {});
     /// Shows and records an accepted word.
-    void onCorrectWord(CorrectWord params);
+    void onCorrectWord(const CorrectWord& params);
 
 private:
     void addListeners();
     void cellTouched(const Engine::Weak<CellLook>& target);
     void select(const Engine::Weak<CellLook>& view, const Models::CellModel& cell);
     void clearSelection();
-    void offerJump(CorrectWord word);
+    void offerJump(const CorrectWord& word);
     void showWrongWord(Action then);
     void resetWrongCells();
     void playWordEffects(const CorrectWord& word);

@@ -18,10 +18,7 @@ void InvitationManager::claimInvitationReward(std::string inviteCode) {
         runtime_.dispatch(EventData::Update_Gold{.value = mainPlayer_.gold});
 
         const std::string reward = convertEnglishNumberToPersian(Models::toAmount(reply.addedGold));
-        alerts_.showAlertOverlay({.title = "جایزه",
-                                  .contentText = "شما برنده " + reward + " سکه رایگان شدید.",
-                                  .mustSetWidth = true,
-                                  .firstButtonText = "باشه"});
+        alerts_.showAlertOverlay(Alerts::notice("جایزه", "شما برنده " + reward + " سکه رایگان شدید."));
     };
     network_.requestOnce(scope_, Requests::PlayerClaimInvitationReward{std::move(inviteCode)}, onRewarded);
 }

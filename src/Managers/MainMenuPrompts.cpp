@@ -24,21 +24,13 @@ void MainMenuPrompts::offerInvitedGame() {
         forgetInvitingPush();
         needs_.gameController.requestNewGame(true);
     };
-    needs_.alerts.showAlertOverlay({.title = "دعوت به بازی",
-                                    .contentText = "دوستات تو رو به یه بازی دعوت کردن. آیا میخوای وارد بازی بشی؟",
-                                    .mustSetWidth = true,
-                                    .firstButtonText = "بله",
-                                    .firstButtonAction = accept,
-                                    .hasSecondButton = true,
-                                    .secondButtonText = "نه"});
+    needs_.alerts.showAlertOverlay(Alerts::question(
+        "دعوت به بازی", "دوستات تو رو به یه بازی دعوت کردن. آیا میخوای وارد بازی بشی؟", "بله", accept));
 }
 
 void MainMenuPrompts::tellOfEndedGame() {
-    needs_.alerts.showAlertOverlay({.title = "دعوت به بازی",
-                                    .contentText = "بازی که بهش دعوت شده بودید، تموم شده.",
-                                    .mustSetWidth = true,
-                                    .firstButtonText = "باشه",
-                                    .firstButtonAction = [this] { forgetInvitingPush(); }});
+    needs_.alerts.showAlertOverlay(
+        Alerts::notice("دعوت به بازی", "بازی که بهش دعوت شده بودید، تموم شده.", [this] { forgetInvitingPush(); }));
 }
 
 void MainMenuPrompts::forgetInvitingPush() {

@@ -89,10 +89,8 @@ void MobileNumberManager::failedToGetVerificationNumberCallback(const std::strin
 }
 
 void MobileNumberManager::refuse(const std::string& reason, Entry entry, const Completion& completion) {
-    auto alert = Alerts::failure(reason);
+    auto alert = Alerts::deadEnd(reason, [this, entry, completion] { open(entry, completion); });
     alert.hideWithoutAnimation = true;
-    alert.mustBeAnswered = true;
-    alert.firstButtonAction = [this, entry, completion] { open(entry, completion); };
     alerts_.showAlertOverlay(std::move(alert));
 }
 

@@ -113,7 +113,7 @@ void NetworkManager::onReconnection(std::function<void()> releaseHeld) {
 
 /// Lets the held publications out. True if the game's own login waits for this reply.
 bool NetworkManager::finishRelogin() {
-    const Relogin relogin = *std::exchange(relogin_, std::nullopt);
+    const Relogin relogin = std::exchange(relogin_, std::nullopt).value();
     if (relogin.ownLogin)
         hub_->withdraw(*relogin.ownLogin);
     relogin.releaseHeld();

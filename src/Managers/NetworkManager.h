@@ -65,7 +65,7 @@ public:
     /// The same, for an answer that must act only once: a second copy of the reply is ignored.
     template <class Request>
     void requestOnce(const Engine::Scope& owner, Request data, OnSuccess<Request> onSuccess, OnFailure onFailure = {}) {
-        const auto once = [this, onSuccess = std::move(onSuccess)](const typename Request::Reply& reply) {
+        const auto once = [this, onSuccess = std::move(onSuccess)](const Request::Reply& reply) {
             onSuccessCallbackFunctions_.erase(std::string(Request::type));
             onSuccess(reply);
         };
@@ -95,13 +95,13 @@ public:
     /// Takes the failure slot, for a message that has no reply of its own and yet may be refused.
     void setFailureCallback(const Engine::Scope& owner, OnFailure onFailure);
     /// The failure callback that shows the server's text in the usual alert.
-    OnFailure failureAlert(bool mustSetWidth = true) const;
+    [[nodiscard]] OnFailure failureAlert(bool mustSetWidth = true) const;
 
     // Channels
 
     static std::string generateMainSubscriptionChannelName(std::string_view playerId);
     static std::string generateGameSubscriptionChannelName(std::string_view gameId);
-    const std::string& mainSubscriptionChannelName() const { return mainChannel_; }
+    [[nodiscard]] const std::string& mainSubscriptionChannelName() const { return mainChannel_; }
 
     /// A handler picks out its own types with `message.as<Reply>()` and gives the rest to passToSuccessCallback.
     /// A channel's first handler stays, as long as its owner does.
@@ -146,7 +146,7 @@ private:
             setFailureCallback(owner, std::move(onFailure));
     }
 
-    std::string encode(std::string_view type, const std::string& channel, const std::any& data) const;
+    [[nodiscard]] std::string encode(std::string_view type, const std::string& channel, const std::any& data) const;
     bool publish(std::string_view type, const std::string& channel, const std::any& data, const Engine::Scope* waiter);
 
     void messageHandler(const std::string& text);

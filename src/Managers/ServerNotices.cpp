@@ -17,7 +17,9 @@ using Models::Replies::Notification;
 
 void ServerNotices::present(const Notification& notice) {
     using Type = Constants::In_Game_Notification_Type;
-    switch (notice.notificationType.value_or(Type{})) {
+    if (!notice.notificationType)
+        return showMessage(notice, false);
+    switch (*notice.notificationType) {
     case Type::ForceUpdate:
         return offerUpdate(notice, false);
     case Type::SoftNotice:
@@ -53,13 +55,8 @@ void ServerNotices::offerGame(const Notification& notice) {
     // Before the login has ended there is no player to join with; its reply tells of the invitation again.
     if (needs_.runtime.scenes().isCurrent<Scenes::GameScene>() || !needs_.mainPlayer.isLoaded())
         return;
-    needs_.alerts.showAlertOverlay({.title = "پیام",
-                                    .contentText = notice.content.value_or(""),
-                                    .mustSetWidth = true,
-                                    .firstButtonText = "بله",
-                                    .firstButtonAction = [this] { needs_.gameController.requestNewGame(true); },
-                                    .hasSecondButton = true,
-                                    .secondButtonText = "نه"});
+    needs_.alerts.showAlertOverlay(Alerts::question("پیام", notice.content.value_or(""), "بله",
+                                                    [this] { needs_.gameController.requestNewGame(true); }));
 }
 
 void ServerNotices::showMessage(const Notification& notice, bool mayDecline) {

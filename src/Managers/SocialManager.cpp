@@ -6,6 +6,7 @@
 #include "Engine/Services/Files.h"
 #include "Engine/Services/System.h"
 #include "Models/PlayerModel.h"
+#include "Utils/ToolBox/SystemTools.h"
 
 namespace Managers {
 namespace {
@@ -35,7 +36,7 @@ void SocialManager::openDialog(std::string text, std::string_view linkLabel, std
         text.append("\n").append(linkLabel).append(link);
 
     using enum Engine::Dialogs::Share::Form;
-    services.dialogs.share({.form = services.system.info().platform == Engine::Platform::Android ? Chooser : Sheet,
+    services.dialogs.share({.form = Utils::ToolBox::SystemTools::isAndroid(services.system) ? Chooser : Sheet,
                             .text = std::move(text),
                             .imageFile = std::move(imageFile)});
 }

@@ -6,13 +6,11 @@
 namespace Managers {
 
 void WordManager::getMeaning(const std::string& word) {
-    network_.request(
-        scope_, Requests::DictionaryGetMeaning{.word = word}, [this, word](const Replies::DictionaryGetMeaning& reply) {
-            alerts_.showAlertOverlay({.title = "معنی",
-                                      .contentText = reply.word.value_or(word) + ": " + reply.meaning.value_or(""),
-                                      .mustSetWidth = true,
-                                      .firstButtonText = "باشه"});
-        });
+    network_.request(scope_, Requests::DictionaryGetMeaning{.word = word},
+                     [this, word](const Replies::DictionaryGetMeaning& reply) {
+                         alerts_.showAlertOverlay(
+                             Alerts::notice("معنی", reply.word.value_or(word) + ": " + reply.meaning.value_or("")));
+                     });
 }
 
 } // namespace Managers

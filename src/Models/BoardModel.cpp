@@ -4,11 +4,13 @@
 #include "Engine/Core/Require.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Models {
 
 bool BoardModel::isSound(int rows, int cols, const std::vector<int>& letterIds) {
-    return rows > 0 && cols > 0 && rows <= Maximum_Cell_Count / cols && rows * cols <= std::ssize(letterIds) &&
+    return rows > 0 && cols > 0 && rows <= maximumCellCount / cols &&
+           std::cmp_less_equal(rows * cols, letterIds.size()) &&
            std::ranges::all_of(letterIds, Data::AlphabetData::isLetterId);
 }
 

@@ -8,8 +8,8 @@ namespace Models {
 
 /// A booster on offer in a round.
 struct BoostModel : ParentModel {
-    static constexpr int Score_Boost_Id = 1;
-    static constexpr int Hint_Boost_Id = 2;
+    static constexpr int scoreBoostId = 1;
+    static constexpr int hintBoostId = 2;
 
     int id = 0;
     int cost = 0;     ///< In gold. The server names a new one after each use.

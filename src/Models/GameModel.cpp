@@ -8,8 +8,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::chrono::seconds Maximum_Duration = 24h;
-constexpr int Maximum_Seat_Count = 100;
+constexpr std::chrono::seconds maximumDuration = 24h;
+constexpr int maximumSeatCount = 100;
 
 std::optional<std::chrono::sys_seconds> toTime(std::optional<int> seconds) {
     if (!seconds)
@@ -39,7 +39,7 @@ JoinedPlayers GameModel::setupJoinedPlayers(const std::optional<std::vector<Wire
     if (!records)
         return players;
     for (const Wire::PlayerModel& record : *records) {
-        if (record.id && players.size() < Maximum_Seat_Count)
+        if (record.id && players.size() < maximumSeatCount)
             players.try_emplace(*record.id, record, mainPlayerId, static_cast<int>(players.size()) + 1);
     }
     return players;
@@ -48,7 +48,7 @@ JoinedPlayers GameModel::setupJoinedPlayers(const std::optional<std::vector<Wire
 std::chrono::seconds GameModel::durationOf(const Replies::GameSnapshot& snapshot) {
     if (!snapshot.duration)
         return Constants::Default_Game_Time;
-    return std::clamp(std::chrono::seconds{*snapshot.duration}, 0s, Maximum_Duration);
+    return std::clamp(std::chrono::seconds{*snapshot.duration}, 0s, maximumDuration);
 }
 
 GameModel::GameModel(const Replies::GameSnapshot& snapshot, std::string_view mainPlayerId)
@@ -58,8 +58,7 @@ GameModel::GameModel(const Replies::GameSnapshot& snapshot, std::string_view mai
       boardModel(snapshot.rowSize.value_or(0), snapshot.columnSize.value_or(0),
                  snapshot.board.value_or(std::vector<int>{})),
       joinedPlayers(setupJoinedPlayers(snapshot.joinedPlayers, mainPlayerId)),
-      playersMaxCount(
-          std::clamp(snapshot.playersMaxCount.value_or(getNumberOfJoinedPlayers()), 1, Maximum_Seat_Count)) {
+      playersMaxCount(std::clamp(snapshot.playersMaxCount.value_or(getNumberOfJoinedPlayers()), 1, maximumSeatCount)) {
     Engine::require(snapshot.id.has_value(), "id of game needs to be provided in new of game model");
     if (snapshot.playerBoosters)
         Boosters = setupBoosters(*snapshot.playerBoosters);

@@ -25,8 +25,8 @@ struct GameModel : ParentModel {
     /// Requires isPlayable.
     GameModel(const Replies::GameSnapshot& snapshot, std::string_view mainPlayerId);
 
-    int getNumberOfRowOfBoard() const { return boardModel.numberOfRows; }
-    int getNumberOfJoinedPlayers() const { return static_cast<int>(joinedPlayers.size()); }
+    [[nodiscard]] int getNumberOfRowOfBoard() const { return boardModel.numberOfRows; }
+    [[nodiscard]] int getNumberOfJoinedPlayers() const { return static_cast<int>(joinedPlayers.size()); }
 
     /// Adds to a player's score. Here and below, an unknown player changes nothing.
     void updateMainPlayerScore(const std::string& playerId, int points);

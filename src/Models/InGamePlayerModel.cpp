@@ -7,8 +7,8 @@ namespace {
 
 /// Colours beyond the theme's go round again, and a player without one takes that of the seat.
 int toColorCode(std::optional<int> color, int position) {
-    const int wanted = color > 0 ? *color : std::max(position, 1);
-    return (wanted - 1) % InGamePlayerModel::Color_Count + 1;
+    const int wanted = color && *color > 0 ? *color : std::max(position, 1);
+    return (wanted - 1) % InGamePlayerModel::colorCount + 1;
 }
 
 } // namespace

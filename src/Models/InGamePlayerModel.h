@@ -10,7 +10,7 @@ namespace Models {
 
 /// A player inside a round.
 struct InGamePlayerModel : ParentModel {
-    static constexpr int Color_Count = 5;
+    static constexpr int colorCount = 5;
 
     /// A cell that the player already holds when a round is resumed. The id need not be on the board.
     struct SelectedLetter {
@@ -22,7 +22,7 @@ struct InGamePlayerModel : ParentModel {
 
     std::string id;
     std::string name;
-    int colorCode; ///< 1 to Color_Count.
+    int colorCode; ///< 1 to colorCount.
     bool isMe;
     int score;
     int rank;

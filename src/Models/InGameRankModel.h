@@ -15,14 +15,14 @@ public:
         int playerAddedGold = 0;
         bool isMe = false;
 
-        bool isPlaceholder() const { return playerId.empty(); }
+        [[nodiscard]] bool isPlaceholder() const { return playerId.empty(); }
     };
 
     InGameRankModel() = default;
     explicit InGameRankModel(const JoinedPlayers& joinedPlayers) { updateRankModel(joinedPlayers); }
 
     /// The first row has rank 1.
-    const std::vector<Row>& rows() const { return rows_; }
+    [[nodiscard]] const std::vector<Row>& rows() const { return rows_; }
 
     /// Writes the rows anew from the first. Placeholders beyond the players stay.
     void updateRankModel(const JoinedPlayers& joinedPlayers);
@@ -34,7 +34,7 @@ public:
     /// An unknown player changes nothing.
     void updateAndSort(std::string_view playerId, int score);
     /// The own player's rank.
-    std::optional<int> findPlayerRank() const;
+    [[nodiscard]] std::optional<int> findPlayerRank() const;
 
 private:
     std::vector<Row> rows_;

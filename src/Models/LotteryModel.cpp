@@ -16,7 +16,7 @@ std::int64_t inHundredths(double chance) {
     constexpr double tolerance = 1e-6;
     if (!std::isfinite(chance))
         return 0;
-    return static_cast<std::int64_t>(std::clamp<double>(chance, 0, Maximum_Amount) * 100 + tolerance);
+    return static_cast<std::int64_t>(std::clamp<double>(chance, 0, maximumAmount) * 100 + tolerance);
 }
 
 } // namespace

@@ -11,11 +11,11 @@ struct MessageData {
     std::string type;
     std::any record;
 
-    bool isEmpty() const { return !record.has_value(); }
+    [[nodiscard]] bool isEmpty() const { return !record.has_value(); }
 
     /// The record if it is a Reply, else null: `if (const auto* word = message.as<Replies::GameNewWord>())`.
     template <class Reply>
-    const Reply* as() const {
+    [[nodiscard]] const Reply* as() const {
         return std::any_cast<Reply>(&record);
     }
 };

@@ -40,7 +40,8 @@ int PlayerModel::getLevelProgressPercentage(int level, int xp) {
 }
 
 void PlayerModel::setMood(std::optional<int> chosen) {
-    mood = chosen >= 1 && chosen <= std::ssize(Data::MoodsData) ? *chosen : Constants::Default_Mood_Id;
+    const int position = chosen.value_or(0);
+    mood = position >= 1 && position <= std::ssize(Data::MoodsData) ? position : Constants::Default_Mood_Id;
 }
 
 void PlayerModel::setAchievementValue(std::string_view key, std::string value) {

@@ -50,7 +50,7 @@ struct PlayerModel : ParentModel {
     int level = 0;
     std::optional<int> rank;
     int mood = Constants::Default_Mood_Id; ///< A position in the list of moods, from 1.
-    std::chrono::sys_seconds lastLoadAt{};
+    std::chrono::sys_seconds lastLoadAt;
     std::optional<std::string> restoreKey; ///< A credential: never shown, logged or written to a file.
     std::optional<std::string> inviteCode;
     std::optional<std::string> invitedBy;

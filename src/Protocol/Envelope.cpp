@@ -18,7 +18,7 @@ using apache::thrift::transport::TMemoryBuffer;
 using apache::thrift::transport::TTransportException;
 
 /// Far more list elements than any real message has, and few enough to fit in memory whatever their type.
-constexpr std::size_t Maximum_Element_Count = 100'000;
+constexpr std::size_t maximumElementCount = 100'000;
 
 /// Thrift's JSON reader, made safe against a peer that lies.
 class GuardedReader : public TJSONProtocol {
@@ -26,7 +26,7 @@ public:
     explicit GuardedReader(std::string& text)
         : TJSONProtocol(std::make_shared<TMemoryBuffer>(reinterpret_cast<std::uint8_t*>(text.data()),
                                                         static_cast<std::uint32_t>(text.size()))),
-          elementsLeft_(std::min(text.size() / 2, Maximum_Element_Count)) {}
+          elementsLeft_(std::min(text.size() / 2, maximumElementCount)) {}
 
     /// The generated code allocates whatever count a list claims. TConfiguration's size limit is not enough: it
     /// judges each list alone, and its arithmetic overflows from 2^30 elements on.
@@ -63,7 +63,7 @@ private:
 std::string withPlainEscapes(std::string_view text) {
     std::string plain;
     plain.reserve(text.size());
-    for (std::size_t backslash; (backslash = text.find('\\')) != text.npos;) {
+    for (std::size_t backslash; (backslash = text.find('\\')) != std::string::npos;) {
         plain += text.substr(0, backslash);
         text.remove_prefix(backslash);
         const std::string_view escape = text.substr(0, text.starts_with("\\u") ? 6 : 2);
@@ -95,7 +95,7 @@ std::string writeEnvelope(const Thrift::NetworkEvent& event) {
     std::string text = buffer->getBufferAsString();
 
     // An escape would hide the delimiter only until the server passed the string on to another player.
-    for (std::size_t at = 0; (at = text.find(Constants::Thrift_Sign, at)) != text.npos;)
+    for (std::size_t at = 0; (at = text.find(Constants::Thrift_Sign, at)) != std::string::npos;)
         text[at + Constants::Thrift_Sign.find('Z')] = 'z';
     return text;
 }

@@ -24,13 +24,13 @@ std::vector<std::string> Framer::feed(std::string_view bytes) {
     std::vector<std::string> messages;
     std::size_t start = 0;
     for (std::size_t end = partial_.find(Thrift_Sign, searched);
-         end != partial_.npos && end - start <= Maximum_Message_Size; end = partial_.find(Thrift_Sign, start)) {
+         end != std::string::npos && end - start <= maximumMessageSize; end = partial_.find(Thrift_Sign, start)) {
         messages.emplace_back(partial_, start, end - start);
         start = end + Thrift_Sign.size();
     }
     partial_.erase(0, start);
 
-    hasOverflowed_ = partial_.size() > Maximum_Message_Size + tail;
+    hasOverflowed_ = partial_.size() > maximumMessageSize + tail;
     if (hasOverflowed_)
         partial_.clear();
     return messages;

@@ -14,7 +14,7 @@ constexpr int side = 5;
 constexpr int playerCount = 5;
 
 // clang-format off
-constexpr std::array<std::array<int, side * side>, 2> boards{{
+constexpr std::array<std::array<int, std::size_t{side} * side>, 2> boards{{
     { 5, 24,  4, 27, 12,
      21, 10, 15, 30,  1,
      12, 32, 27, 11, 10,
@@ -56,8 +56,8 @@ Replies::GameSnapshot getTutorialGameModelData(int gameDataId, const Models::Pla
             .board = std::vector<int>(board.begin(), board.end()),
             .rowSize = side,
             .columnSize = side,
-            .playerBoosters = {{{.name = "boostScore", .cost = 50, .id = Models::BoostModel::Score_Boost_Id},
-                                {.name = "boostHint", .cost = 25, .id = Models::BoostModel::Hint_Boost_Id}}},
+            .playerBoosters = {{{.name = "boostScore", .cost = 50, .id = Models::BoostModel::scoreBoostId},
+                                {.name = "boostHint", .cost = 25, .id = Models::BoostModel::hintBoostId}}},
             .jumpCost = 40};
 }
 

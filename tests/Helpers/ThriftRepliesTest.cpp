@@ -96,9 +96,9 @@ protected:
     template <class Reply, class... Fields>
     void expect(const std::string& type, int field, const std::string& payload, const std::string& expected,
                 Fields... fields) {
-        const Reply reply = read<Reply>(type, field, payload);
+        const auto reply = read<Reply>(type, field, payload);
         if constexpr (std::is_base_of_v<GameSnapshot, Reply>)
-            EXPECT_EQ(line(GameSnapshot(reply), reply.*fields...), expected) << type;
+            EXPECT_EQ(line(static_cast<const GameSnapshot&>(reply), reply.*fields...), expected) << type;
         else
             EXPECT_EQ(line(reply.*fields...), expected) << type;
     }
@@ -230,7 +230,7 @@ TEST_F(ThriftReplies, AReceivedWordIsKeyedByCell) {
     const std::string letters = R"("101":{"i64":26},"102":{"lst":["rec",2,{},)" + letter + "]}";
     const auto full =
         read<GameNewWord>("game_new_word", 111, letters + R"(,"103":)" + rec(word) + R"(,"105":{"i32":50})");
-    ASSERT_EQ(full.word.cellModelSet.size(), 1u);
+    ASSERT_EQ(full.word.cellModelSet.size(), 1U);
     const ReceivedCell& cell = full.word.cellModelSet.at(8);
     EXPECT_EQ(line(full.word.ownerId, cell.id, cell.letterId, cell.indexes.i, cell.indexes.j, full.word.wordScore,
                    full.playerLatestScore),

@@ -73,7 +73,7 @@ TEST(BuiltDictionary, AgreesWithThePlainListOnEveryWordAndOnNearMisses) {
     std::ifstream entries(TILUKA_WORD_LIST);
     const std::vector<std::string> words = Dictionary::readWordList(entries);
     ASSERT_GT(words.size(), 90'000U);
-    const std::string bytes = Engine::FakeFiles().readAsset(Libs::Dictionary_Asset).value();
+    const std::string bytes = Engine::FakeFiles().readAsset(Libs::dictionaryAsset).value();
     EXPECT_LT(bytes.size(), 8'000'000U);
     const Trie trie = Trie::createTrie(bytes);
 
@@ -87,7 +87,7 @@ TEST(BuiltDictionary, AgreesWithThePlainListOnEveryWordAndOnNearMisses) {
         const std::size_t somewhere = index % (word.size() / letter) * letter;
         for (const std::string& near : {word.substr(0, word.size() - letter), word.substr(letter), word + first,
                                         std::string(word).replace(somewhere, letter, first)}) {
-            const auto next = std::lower_bound(words.begin(), words.end(), near);
+            const auto next = std::ranges::lower_bound(words, near);
             ASSERT_EQ(trie.isWord(near), next != words.end() && *next == near) << near;
             ASSERT_EQ(trie.hasPrefix(near), next != words.end() && next->starts_with(near)) << near;
         }

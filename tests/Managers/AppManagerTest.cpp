@@ -91,7 +91,7 @@ TEST_F(AppFrame, AnUnreadableMessageLeadsToTheMenuOnlyWhenThereIsAPlayer) {
 }
 
 TEST_F(AppFrame, PushTagsTheDeviceOnceAndNoticesOnlyInvitations) {
-    Managers::NotificationManager notifications(runtime, settings);
+    const auto notifications = std::make_unique<Managers::NotificationManager>(runtime, settings);
     device.push.deliverIds({.userId = "user"});
     EXPECT_THAT(device.push.tags, IsEmpty());
     for (const char* deviceId : {"first", "reinstalled"}) {
@@ -103,9 +103,9 @@ TEST_F(AppFrame, PushTagsTheDeviceOnceAndNoticesOnlyInvitations) {
     using Data = Engine::Push::Tags;
     device.push.deliverNotification({});
     device.push.deliverNotification({.additionalData = Data{{"game_invitation", "false"}, {"other", "true"}}});
-    EXPECT_FALSE(notifications.isOpennedGamewithGameRequestNotification);
+    EXPECT_FALSE(notifications->isOpennedGamewithGameRequestNotification);
     device.push.deliverNotification({.additionalData = Data{{"game_invitation", "0"}}});
-    EXPECT_TRUE(notifications.isOpennedGamewithGameRequestNotification);
+    EXPECT_TRUE(notifications->isOpennedGamewithGameRequestNotification);
 }
 
 TEST_F(AppFrame, MusicThatIsPlayingPlaysOnWhileEffectsOverlap) {

@@ -59,7 +59,7 @@ protected:
 
     /// A callback that notes its name.
     auto note(std::string name) {
-        return [this, name](const auto&) { calls.push_back(name); };
+        return [this, name = std::move(name)](const auto&) { calls.push_back(name); };
     }
     void jump() { network.request(screen, Requests::GameJump{"7"}, note("jumped")); }
     bool isWaiting() const { return device.runtime().isActivityIndicatorOn(); }
@@ -112,8 +112,8 @@ TEST_F(NetworkManager, EachTypeHasOneSuccessCallbackAndAllShareOneForFailure) {
 }
 
 TEST_F(NetworkManager, TheIndicatorGoesOffHoweverARequestEnds) {
-    app.on<NetworkEventTypesData::Thrift_Unhandled_Error>([this] { calls.push_back("syntax error"); });
-    app.listen([this](const Engine::UnhandledError&) { calls.push_back("report"); });
+    app.on<NetworkEventTypesData::Thrift_Unhandled_Error>([this] { calls.emplace_back("syntax error"); });
+    app.listen([this](const Engine::UnhandledError&) { calls.emplace_back("report"); });
     for (const std::string& answer : {jumpReply(), refusal(), std::string("<html>__ZOV__"),
                                       message("game_jump", "server", R"("115":{"rec":{}})")}) {
         jump();
@@ -123,7 +123,7 @@ TEST_F(NetworkManager, TheIndicatorGoesOffHoweverARequestEnds) {
         EXPECT_FALSE(isWaiting()) << answer;
     }
     EXPECT_THAT(calls, ElementsAre("jumped", "syntax error", "report"));
-    ASSERT_EQ(alerts.size(), 1u);
+    ASSERT_EQ(alerts.size(), 1U);
     EXPECT_EQ(alerts[0].contentText, "no");
 }
 
@@ -188,7 +188,7 @@ TEST_F(NetworkManager, ARefusedLoginFailsTheLostRequestAndHoldsNothingBack) {
     device.advance(1s);
     written();
     receive(refusal());
-    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts.size(), 1U);
     network.send(Requests::RankingLocal{});
     EXPECT_THAT(written(), ElementsAre("ranking_local server"));
 }
@@ -199,7 +199,7 @@ TEST_F(NetworkManager, AConnectionThatStaysLostAlertsOnceAndTheButtonStartsAnew)
     device.network.isReachable = false;
     jump();
     device.advance(20s);
-    ASSERT_EQ(alerts.size(), 1u);
+    ASSERT_EQ(alerts.size(), 1U);
     EXPECT_FALSE(isWaiting());
 
     device.network.isReachable = true;
@@ -213,7 +213,7 @@ TEST_F(NetworkManager, ALossBetweenRequestAndReplyNeitherRepeatsItNorLeavesThePl
     wire().isClosedByServer = true;
     device.advance(5s);
     EXPECT_FALSE(isWaiting());
-    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts.size(), 1U);
     EXPECT_EQ(device.network.attempts, 1);
 }
 
@@ -236,7 +236,7 @@ TEST_F(NetworkManager, NeitherARequestNorALoginIsAwaitedForGoodOnAConnectionThat
 TEST_F(NetworkManager, AClientReplacedInsideItsOwnHandlerEndsThere) {
     Engine::FakeConnection& old = wire();
     network.send(app, Requests::GameJump{"7"}, [this](const auto&) {
-        calls.push_back("jumped");
+        calls.emplace_back("jumped");
         network.send(Requests::RankingLocal{});
         connect();
     });

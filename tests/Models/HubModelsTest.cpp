@@ -47,7 +47,7 @@ TEST(LotteryModel, SplitsTheChanceIntoWholeChancesAndProgress) {
                                                        {-1.5, 0, 0},
                                                        {Limits::quiet_NaN(), 0, 0},
                                                        {Limits::infinity(), 0, 0},
-                                                       {1e300, Models::Maximum_Amount, 0}}) {
+                                                       {1e300, Models::maximumAmount, 0}}) {
         SCOPED_TRACE(row.chance.value_or(0));
         const Models::LotteryModel lottery({.current_chance = row.chance});
         EXPECT_EQ(lottery.currentChance, row.whole);

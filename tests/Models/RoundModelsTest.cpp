@@ -32,7 +32,7 @@ TEST(BoardModel, NumbersItsCellsRowByRow) {
     std::iota(letterIds.begin(), letterIds.end(), 2);
     const BoardModel board(4, 6, letterIds);
 
-    ASSERT_EQ(board.cellsData.size(), 24u);
+    ASSERT_EQ(board.cellsData.size(), 24U);
     EXPECT_EQ(board.cellsData.at(7).indexes, (CellIndexes{2, 1}));
     EXPECT_EQ(board.cellsData.at(24).indexes, (CellIndexes{4, 6}));
     for (const auto& [id, cell] : board.cellsData)
@@ -80,7 +80,7 @@ TEST(GameModel, MakesSoundPlayersOfWhateverTheServerSends) {
     ASSERT_EQ(game.getNumberOfJoinedPlayers(), 2);
     const InGamePlayerModel& other = game.joinedPlayers.at("9");
     EXPECT_EQ(std::tuple(other.index, other.isMe, other.score, other.colorCode),
-              std::tuple(1, false, Maximum_Amount, 2));
+              std::tuple(1, false, maximumAmount, 2));
     EXPECT_THAT(*other.selectedLetters, testing::ElementsAre(testing::FieldsAre(2, "9"), testing::FieldsAre(1, "9")));
     const InGamePlayerModel& me = game.joinedPlayers.at("25");
     EXPECT_EQ(std::tuple(me.index, me.isMe, me.score, me.colorCode), std::tuple(2, true, 6, 2));

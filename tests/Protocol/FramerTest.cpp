@@ -22,12 +22,12 @@ TEST(Framer, CutsTheSameMessagesHoweverTheStreamIsSplit) {
 TEST(Framer, TakesAMessageOfTheMaximumSizeAndGivesUpBeyondIt) {
     const std::string read(64, 'x');
     Framer framer;
-    for (std::size_t size = 0; size < Framer::Maximum_Message_Size; size += read.size())
+    for (std::size_t size = 0; size < Framer::maximumMessageSize; size += read.size())
         framer.feed(read);
     Framer overfed = framer;
 
     EXPECT_TRUE(framer.feed("__ZOV_").empty());
-    EXPECT_EQ(framer.feed("_").size(), 1u);
+    EXPECT_EQ(framer.feed("_").size(), 1U);
     EXPECT_FALSE(framer.hasOverflowed());
 
     EXPECT_TRUE(overfed.feed("x__ZOV__a__ZOV__").empty());

@@ -68,7 +68,9 @@ TEST_F(Friends, TwoClientsBecomeFriendsAndPlayTogetherThroughTheInvitation) {
 }
 
 TEST_F(Friends, RowsMoveUpWhenOneIsRemovedAndKeepWorking) {
-    const Server::Account *first = &addFriend("اول"), *second = &addFriend("دوم"), *third = &addFriend("سوم");
+    const Server::Account* first = &addFriend("اول");
+    const Server::Account* second = &addFriend("دوم");
+    const Server::Account* third = &addFriend("سوم");
     open();
     const double secondPlace = rowY(*second);
 

@@ -13,7 +13,7 @@ struct WaitingRoom : World {
         client.waitFor<Scenes::WaitingScene>();
     }
 
-    void joinWithFriends(Client& player) {
+    static void joinWithFriends(Client& player) {
         player.app().gameController.requestNewGame(true);
         player.waitFor<Scenes::WaitingScene>();
         player.wait(100ms);

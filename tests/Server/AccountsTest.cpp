@@ -75,7 +75,7 @@ TEST_F(StandInAccounts, BadBytesAndEmptyRequestsHarmNobody) {
           Type::Game_Leave, Type::Achievement_Claim, Type::Friendship_Add, Type::Player_Set_Mobile_Number})
         EXPECT_EQ(sara.ask(type).type, Type::Error) << type;
 
-    sara.sendBytes(std::string(Protocol::Framer::Maximum_Message_Size + 100, 'x'));
+    sara.sendBytes(std::string(Protocol::Framer::maximumMessageSize + 100, 'x'));
     EXPECT_EQ(omid.ask(Type::Ranking_Local).type, Type::Ranking_Local);
     EXPECT_TRUE(sara.device.network.connections.back()->isClosedByServer);
 }

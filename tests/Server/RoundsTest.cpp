@@ -116,7 +116,7 @@ TEST_F(StandInRounds, AWordCountsUntilTheResultAndIsIgnoredAfterIt) {
 
 TEST_F(StandInRounds, PurchasesAreChargedOnceAndTheBoostDoublesFoundWordsOnly) {
     startRoundOfTwo();
-    sara.account().gold = 50 + 25 + Server::Special_Hint_Cost + Server::Jump_Cost;
+    sara.account().gold = 50 + 25 + Server::specialHintCost + Server::jumpCost;
     EXPECT_EQ(sara.ask(Type::Game_Boost_Score, aboutTheRound()).gameBoostScoreData.boost.cost, 60);
     const Server::Word found = server.findWord(sara.device);
     sara.lay(found);
@@ -129,7 +129,7 @@ TEST_F(StandInRounds, PurchasesAreChargedOnceAndTheBoostDoublesFoundWordsOnly) {
     EXPECT_EQ(server.seat(sara.device).score, 2 * found.score + hint.score);
 
     server.offerSpecialHint(sara.device);
-    EXPECT_EQ(sara.ask(Type::Game_Special_Hint, aboutTheRound()).gameSpecialHintData.player.gold, Server::Jump_Cost);
+    EXPECT_EQ(sara.ask(Type::Game_Special_Hint, aboutTheRound()).gameSpecialHintData.player.gold, Server::jumpCost);
     EXPECT_EQ(sara.ask(Type::Game_Special_Hint, aboutTheRound()).type, Type::Error);
     EXPECT_EQ(sara.ask(Type::Game_Jump, aboutTheRound()).type, Type::Game_Jump);
     EXPECT_EQ(sara.ask(Type::Game_Jump, aboutTheRound()).type, Type::Error);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <deque>
 #include <list>
+#include <ranges>
 #include <utility>
 
 namespace Support {
@@ -99,7 +100,7 @@ struct StandIn::State {
     }
 
     Engine::Duration now = Engine::FakeClock().sinceEpoch;
-    Libs::Trie dictionary = Libs::Trie::createTrie(Engine::FakeFiles().readAsset(Libs::Dictionary_Asset).value());
+    Libs::Trie dictionary = Libs::Trie::createTrie(Engine::FakeFiles().readAsset(Libs::dictionaryAsset).value());
     Server::GameServer server;
     std::list<Attached> devices;
     int devicesEver = 0;
@@ -175,14 +176,14 @@ void StandIn::cut(const Device& device) {
     Attached& phone = state_->attached(device);
     state_->receiveFrom(phone);
     state_->sendTo(phone);
-    for (Connection& connection : phone.connections)
+    for (const Connection& connection : phone.connections)
         connection.ends->isClosedByServer = true;
     state_->sendTo(phone);
 }
 
 void StandIn::setDown(bool isDown) {
     state_->isDown = isDown;
-    for (Attached& phone : state_->devices) {
+    for (const Attached& phone : state_->devices) {
         phone.device->network.isReachable = !isDown;
         if (isDown)
             cut(*phone.device);
@@ -220,9 +221,9 @@ Server::Round& StandIn::round(const Device& device) {
     const Server::PlayerId player = account(device).id;
     if (Server::Round* running = world().roundOf(player))
         return *running;
-    for (auto round = world().rounds.rbegin(); round != world().rounds.rend(); ++round)
-        if (round->second.seatOf(player))
-            return round->second;
+    for (Server::Round& round : world().rounds | std::views::values | std::views::reverse)
+        if (round.seatOf(player))
+            return round;
     throw std::logic_error("The player is in no round.");
 }
 

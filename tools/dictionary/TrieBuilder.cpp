@@ -41,7 +41,7 @@ struct Writer {
                                 .keyLength = key.size(),
                                 .firstChild = firstChild,
                                 .childCount = source.children.size(),
-                                .W = source.W};
+                                .W = source.W ? 1U : 0U};
         if (node.keyOffset != keyOffset || node.keyLength != key.size() || node.firstChild != firstChild ||
             node.childCount != source.children.size())
             throw std::length_error("The word list does not fit the dictionary's format.");
@@ -69,7 +69,7 @@ std::string TrieBuilder::flatten() const {
     const Format::Node root = writer.write("", root_);
     const std::string nodes = writer.nodes.bytes + bytesOf(root);
     const std::string body = nodes + writer.keys.bytes;
-    return bytesOf(Format::Header{.magic = Format::Magic,
+    return bytesOf(Format::Header{.magic = Format::magic,
                                   .checksum = Format::checksumOf(body),
                                   .nodeCount = nodes.size() / sizeof(Format::Node)}) +
            body;

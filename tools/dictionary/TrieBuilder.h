@@ -17,7 +17,7 @@ public:
     void addWord(std::string_view word);
 
     /// Throws std::length_error if the words are too many or too long for the flat form.
-    std::string flatten() const;
+    [[nodiscard]] std::string flatten() const;
 
 private:
     Node root_;

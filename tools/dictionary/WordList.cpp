@@ -46,8 +46,8 @@ std::vector<std::string> readWordList(std::istream& entries) {
     for (std::string line; std::getline(entries, line);)
         if (auto word = playableForm(std::string_view(line).substr(0, line.find_first_of("/\r")), spellings))
             words.push_back(std::move(*word));
-    std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
+    std::ranges::sort(words);
+    words.erase(std::ranges::unique(words).begin(), words.end());
     return words;
 }
 

@@ -36,13 +36,13 @@ struct Account {
     std::string pendingCode;
 
     std::set<PlayerId> friends;
-    std::array<TaskProgress, 3> tasks{}; ///< Today's, in the order of Daily_Tasks.
+    std::array<TaskProgress, 3> tasks{}; ///< Today's, in the order of dailyTasks.
     int totalGames = 0;
     int totalScore = 0;
     int weekScore = 0; ///< What counts for the lotteries.
     std::map<std::string, int> timesFound;
 
-    int level() const;
+    [[nodiscard]] int level() const;
     void finishTutorial();
 };
 

@@ -8,6 +8,7 @@
 namespace Server {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TaskProgress, value, isClaimed)
+// NOLINTNEXTLINE(misc-const-correctness): the variable is the library's.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, name, udid, restoreCode, inviteCode, invitedBy, isScripted,
                                                 gold, xp, mood, tutorialIndex, tutorialId, mobileNumber, pendingNumber,
                                                 pendingCode, friends, tasks, totalGames, totalScore, weekScore,

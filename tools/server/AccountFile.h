@@ -15,7 +15,7 @@ public:
     explicit AccountFile(const std::string& folder);
     ~AccountFile();
 
-    Accounts load() const;
+    [[nodiscard]] Accounts load() const;
 
     /// Replaces the file atomically, unless nothing has changed since the last save.
     void save(const Accounts& accounts);

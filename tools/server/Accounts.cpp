@@ -27,6 +27,7 @@ Account* Accounts::find(const std::function<bool(const Account&)>& matches) {
 
 std::vector<const Account*> Accounts::rankedBy(int Account::*score) const {
     std::vector<const Account*> ranked;
+    ranked.reserve(byId.size());
     for (const auto& [id, account] : byId)
         ranked.push_back(&account);
     std::ranges::stable_sort(ranked, std::greater{}, score);

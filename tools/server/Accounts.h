@@ -19,15 +19,15 @@ struct Accounts {
     Account* find(const std::function<bool(const Account&)>& matches);
 
     /// The best first; of equals, the older account.
-    std::vector<const Account*> rankedBy(int Account::*score) const;
-    int rankOf(const Account& account, int Account::*score = &Account::totalScore) const;
+    [[nodiscard]] std::vector<const Account*> rankedBy(int Account::*score) const;
+    [[nodiscard]] int rankOf(const Account& account, int Account::*score = &Account::totalScore) const;
 
     void befriend(PlayerId one, PlayerId other);
 
     /// Starts the tasks anew on a new day, and the lotteries in a new week.
     void turnCalendarTo(Time now);
-    Time endOfDay() const;
-    Time endOfWeek() const;
+    [[nodiscard]] Time endOfDay() const;
+    [[nodiscard]] Time endOfWeek() const;
 };
 
 } // namespace Server

@@ -12,14 +12,14 @@ namespace Server {
 namespace {
 
 /// Per thousand letters of Persian text, in the alphabet's order.
-constexpr std::array Letter_Frequencies{140, 42, 10, 48, 2,  12, 5,  10, 18, 62, 2,  85, 22, 1,  35, 30,
-                                        7,   3,  5,  2,  13, 4,  16, 11, 30, 16, 30, 58, 68, 60, 60, 88};
+constexpr std::array letterFrequencies{140, 42, 10, 48, 2,  12, 5,  10, 18, 62, 2,  85, 22, 1,  35, 30,
+                                       7,   3,  5,  2,  13, 4,  16, 11, 30, 16, 30, 58, 68, 60, 60, 88};
 
 } // namespace
 
 Board::Board(const Libs::Trie& dictionary, int rows, int columns, std::mt19937_64& random)
     : dictionary_(dictionary), columns_(columns), letterIds_(static_cast<std::size_t>(rows * columns)) {
-    std::discrete_distribution<int> letter(Letter_Frequencies.begin(), Letter_Frequencies.end());
+    std::discrete_distribution<int> letter(letterFrequencies.begin(), letterFrequencies.end());
     std::ranges::generate(letterIds_, [&] { return letter(random) + 1; });
 }
 

@@ -27,20 +27,20 @@ public:
     /// Draws the letters about as often as Persian uses them.
     Board(const Libs::Trie& dictionary, int rows, int columns, std::mt19937_64& random);
 
-    int rows() const { return cellCount() / columns_; }
-    int columns() const { return columns_; }
-    int cellCount() const { return static_cast<int>(letterIds_.size()); }
-    int rowOf(int cell) const { return (cell - 1) / columns_ + 1; }
-    int columnOf(int cell) const { return (cell - 1) % columns_ + 1; }
-    int cellAt(int row, int column) const { return (row - 1) * columns_ + column; }
+    [[nodiscard]] int rows() const { return cellCount() / columns_; }
+    [[nodiscard]] int columns() const { return columns_; }
+    [[nodiscard]] int cellCount() const { return static_cast<int>(letterIds_.size()); }
+    [[nodiscard]] int rowOf(int cell) const { return (cell - 1) / columns_ + 1; }
+    [[nodiscard]] int columnOf(int cell) const { return (cell - 1) % columns_ + 1; }
+    [[nodiscard]] int cellAt(int row, int column) const { return (row - 1) * columns_ + column; }
 
     /// In king's moves: neighbours are 1 apart.
-    int distance(int one, int other) const;
+    [[nodiscard]] int distance(int one, int other) const;
 
-    const std::vector<int>& letterIds() const { return letterIds_; }
+    [[nodiscard]] const std::vector<int>& letterIds() const { return letterIds_; }
 
     /// The word along these cells; none unless they are a chain of distinct neighbours that spells one.
-    std::optional<Word> wordAt(const Path& cells) const;
+    [[nodiscard]] std::optional<Word> wordAt(const Path& cells) const;
 
     struct Search {
         std::size_t maximumLength;
@@ -49,11 +49,11 @@ public:
     };
 
     /// The first word that starts at the cell and suits the search.
-    std::optional<Word> findFrom(int cell, const Search& search) const;
+    [[nodiscard]] std::optional<Word> findFrom(int cell, const Search& search) const;
 
 private:
-    std::string textOf(const Path& cells) const;
-    bool extend(Path& path, int cell, const Search& search) const;
+    [[nodiscard]] std::string textOf(const Path& cells) const;
+    [[nodiscard]] bool extend(Path& path, int cell, const Search& search) const;
 
     const Libs::Trie& dictionary_;
     int columns_;

@@ -2,6 +2,7 @@
 
 #include "server/World.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace Server {
@@ -15,6 +16,13 @@ public:
 inline void refuseUnless(bool condition, const char* text) {
     if (!condition)
         throw Refusal(text);
+}
+
+template <class Value>
+Value valueOrRefuse(std::optional<Value> value, const char* text) {
+    if (!value)
+        throw Refusal(text);
+    return *std::move(value);
 }
 
 /// One request while it is served. The reply already has the request's type and channel.

@@ -6,7 +6,7 @@ namespace Server::Friends {
 
 namespace {
 
-constexpr int Invitation_Reward = 100;
+constexpr int invitationReward = 100;
 
 /// A payload that lists the other players who match. "Nobody" is said by leaving the list out.
 template <class Payload>
@@ -63,11 +63,11 @@ void claimInvitationReward(Call& call) {
     refuseUnless(account.invitedBy == 0, "قبلا یک کد دعوت وارد کردی.");
     refuseUnless(inviter && inviter != &account, "این کد دعوت درست نیست.");
     account.invitedBy = inviter->id;
-    account.gold += Invitation_Reward;
-    inviter->gold += Invitation_Reward;
+    account.gold += invitationReward;
+    inviter->gold += invitationReward;
 
     Thrift::ClaimInvitationRewardResultData result;
-    result.__set_added_gold(Invitation_Reward);
+    result.__set_added_gold(invitationReward);
     result.__set_gold(account.gold);
     result.__set_invited_by(inviter->id);
     call.reply.__set_claimInvitationRewardResultData(result);

@@ -12,6 +12,7 @@
 #include "server/Tasks.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace Server {
@@ -26,7 +27,7 @@ struct Route {
     bool isAnswered = true;
 };
 
-constexpr Route Routes[] = {
+constexpr auto routes = std::to_array<Route>({
     {Type::Subscribe, [](Call& call) { call.session.channels.insert(call.request.channel); }, false},
     {Type::Unsubscribe, [](Call& call) { call.session.channels.erase(call.request.channel); }, false},
     {Type::Player_Load, Login::loadPlayer},
@@ -57,7 +58,7 @@ constexpr Route Routes[] = {
     {Type::Game_Boost_Score, Play::boostScore},
     {Type::Game_Special_Hint, Play::acceptSpecialHint},
     {Type::Dictionary_Get_Meaning, Play::meaning},
-};
+});
 
 /// They are players like any other, with a little past, so that no list is empty on a first run.
 void addScriptedOpponents(World& world) {
@@ -110,8 +111,8 @@ void GameServer::serve(Session& session, const Thrift::NetworkEvent& request) {
     try {
         if (onRequest)
             onRequest(request);
-        const auto route = std::ranges::find(Routes, request.type, &Route::type);
-        refuseUnless(route != std::end(Routes), "سرور این درخواست را نمی\u200Cشناسد.");
+        const auto* route = std::ranges::find(routes, request.type, &Route::type);
+        refuseUnless(route != routes.end(), "سرور این درخواست را نمی\u200Cشناسد.");
         route->serve(call);
         if (route->isAnswered)
             world_.relay.send(session, {call.reply});

@@ -12,10 +12,10 @@ namespace {
 std::string digitsOf(std::string text) {
     for (char digit = 0; digit <= 9; ++digit) {
         const std::string persian{'\xDB', static_cast<char>('\xB0' + digit)};
-        for (auto at = text.find(persian); at != text.npos; at = text.find(persian, at))
+        for (auto at = text.find(persian); at != std::string::npos; at = text.find(persian, at))
             text.replace(at, persian.size(), 1, static_cast<char>('0' + digit));
     }
-    return text.find_first_not_of("0123456789") == text.npos ? text : "";
+    return text.find_first_not_of("0123456789") == std::string::npos ? text : "";
 }
 
 void printCode(World& world, const Account& account) {
@@ -60,8 +60,8 @@ void loadPlayer(Call& call) {
     result.__set_game_invitation(world.invitationFor(account.id) != nullptr);
     result.__set_social_link("https://example.com/tiluka");
     result.__set_unclaimed_achievements(Tasks::unclaimed(account));
-    result.__set_lottery_id(Standings::Score_Lottery);
-    result.__set_lottery_ids({Standings::Score_Lottery, Standings::Rank_Lottery});
+    result.__set_lottery_id(Standings::scoreLottery);
+    result.__set_lottery_ids({Standings::scoreLottery, Standings::rankLottery});
     call.reply.__set_playerLoadResultData(result);
 }
 
@@ -80,7 +80,7 @@ void verifyMobileNumber(Call& call) {
     const std::string code = digitsOf(call.request.playerVerifyMobileNumberData.verification_code);
     refuseUnless(!code.empty() && code == account.pendingCode, "کد وارد شده درست نیست.");
 
-    Account* holder =
+    const Account* holder =
         call.world.accounts.find([&](auto& known) { return known.mobileNumber == account.pendingNumber; });
     if (!holder) {
         account.mobileNumber = account.pendingNumber;

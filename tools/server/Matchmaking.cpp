@@ -12,7 +12,7 @@ namespace {
 using Constants::Game_Status;
 using Constants::Game_Types;
 
-constexpr const char* Already_Started = "این بازی شروع شده است.";
+constexpr const char* alreadyStarted = "این بازی شروع شده است.";
 
 void startCountdown(World& world, Round& round) {
     round.status = Game_Status::ReadyToStart;
@@ -111,13 +111,13 @@ void join(Call& call) {
     result.__set_game(gameRecord(world, *round));
     result.game.__set_board(board);
     result.__set_boosts({scoreBoostRecord(own, world.now), hintBoostRecord(own)});
-    result.__set_jump_cost(Jump_Cost);
+    result.__set_jump_cost(jumpCost);
     call.reply.__set_gameJoinResultData(result);
 }
 
 void start(Call& call) {
     Round& round = call.round(call.request.gameStartRequestData.game_id);
-    refuseUnless(round.status == Game_Status::Wait, Already_Started);
+    refuseUnless(round.status == Game_Status::Wait, alreadyStarted);
     refuseUnless(round.seats.size() >= 2, "برای شروع بازی دست کم دو بازیکن لازم است.");
     startCountdown(call.world, round);
 
@@ -129,7 +129,7 @@ void start(Call& call) {
 
 void leave(Call& call) {
     Round& round = call.round(call.request.gameLeaveData.game_id);
-    refuseUnless(round.status == Game_Status::Wait, Already_Started);
+    refuseUnless(round.status == Game_Status::Wait, alreadyStarted);
     call.reply.__set_gameLeaveData(unseat(call.world, round, call.player().id));
 }
 

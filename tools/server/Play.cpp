@@ -11,9 +11,9 @@ namespace {
 
 using Constants::Game_Status;
 
-constexpr int Boost_Cost_Step = 10;
-constexpr std::size_t Hint_Length = 4;
-constexpr std::size_t Special_Hint_Length = 5;
+constexpr int boostCostStep = 10;
+constexpr std::size_t hintLength = 4;
+constexpr std::size_t specialHintLength = 5;
 
 /// A round that the asker is playing, and the asker's seat in it.
 struct Playing {
@@ -41,9 +41,8 @@ Word hintInView(const Playing& game, const Thrift::LetterModel& topLeft) {
     // About the middle of what a phone shows.
     const int row = std::clamp(topLeft.position_x, 1, board.rows() - 3) + 3;
     const int column = std::clamp(topLeft.position_y, 1, board.columns() - 2) + 2;
-    const auto word = game.round.findAnyWord(game.seat, {.length = Hint_Length, .near = board.cellAt(row, column)});
-    refuseUnless(word.has_value(), "کلمه\u200Cای برای راهنمایی نمانده است.");
-    return *word;
+    const auto word = game.round.findAnyWord(game.seat, {.length = hintLength, .near = board.cellAt(row, column)});
+    return valueOrRefuse(word, "کلمه\u200Cای برای راهنمایی نمانده است.");
 }
 
 } // namespace
@@ -56,17 +55,15 @@ void newWord(Call& call) {
     const auto [round, seat] = playing(call, data.game_id);
     Path cells;
     std::ranges::transform(data.letters, std::back_inserter(cells), &Thrift::LetterModel::id);
-    const auto word = round.board.wordAt(cells);
-    refuseUnless(word.has_value(), "این کلمه روی جدول نیست.");
-    layWord(call.world, round, seat, *word);
+    layWord(call.world, round, seat, valueOrRefuse(round.board.wordAt(cells), "این کلمه روی جدول نیست."));
 }
 
 void jump(Call& call) {
     playing(call, call.request.gameJumpRequestData.game_id);
     Thrift::GameJumpResultData result;
-    result.__set_player(charge(call, Jump_Cost));
+    result.__set_player(charge(call, jumpCost));
     result.__set_consumed_gem(0);
-    result.__set_consumed_gold(Jump_Cost);
+    result.__set_consumed_gold(jumpCost);
     call.reply.__set_gameJumpResultData(result);
 }
 
@@ -83,7 +80,7 @@ void boostHint(Call& call) {
     const Word word = hintInView(game, data.top_left_letter);
     data.__set_player(charge(call, game.seat.hintBoostCost));
     data.__set_consumed_gold(game.seat.hintBoostCost);
-    game.seat.hintBoostCost += Boost_Cost_Step;
+    game.seat.hintBoostCost += boostCostStep;
     game.seat.givenWords.insert(word.cells);
     data.__set_word(toWire(word, game.round.board));
     data.__set_boost(hintBoostRecord(game.seat));
@@ -95,7 +92,7 @@ void boostScore(Call& call) {
     Seat& seat = playing(call, data.game_id).seat;
     data.__set_player(charge(call, seat.scoreBoostCost));
     data.__set_consumed_gold(seat.scoreBoostCost);
-    seat.scoreBoostCost += Boost_Cost_Step;
+    seat.scoreBoostCost += boostCostStep;
     seat.scoreBoostEnd = call.world.now + Constants::Score_Boost_Timer;
     data.__set_boost(scoreBoostRecord(seat, call.world.now));
     call.reply.__set_gameBoostScoreData(data);
@@ -105,9 +102,9 @@ void acceptSpecialHint(Call& call) {
     Thrift::GameSpecialHintData result;
     result.__set_game_id(call.request.gameSpecialHintData.game_id);
     Seat& seat = playing(call, result.game_id).seat;
-    refuseUnless(seat.offer.has_value(), "این پیشنهاد دیگر برقرار نیست.");
-    result.__set_player(charge(call, Special_Hint_Cost));
-    seat.givenWords.insert(*seat.offer);
+    const Path offer = valueOrRefuse(seat.offer, "این پیشنهاد دیگر برقرار نیست.");
+    result.__set_player(charge(call, specialHintCost));
+    seat.givenWords.insert(offer);
     seat.offer.reset();
     call.reply.__set_gameSpecialHintData(result);
 }
@@ -131,8 +128,7 @@ void layWord(World& world, Round& round, Seat& seat, const Word& word) {
 }
 
 std::optional<Word> offerSpecialHint(World& world, Round& round, Seat& seat) {
-    const auto word =
-        round.findAnyWord(seat, {.length = Special_Hint_Length, .near = world.draw(1, round.board.cellCount())});
+    auto word = round.findAnyWord(seat, {.length = specialHintLength, .near = world.draw(1, round.board.cellCount())});
     if (!word)
         return std::nullopt;
     seat.offer = word->cells;
@@ -140,7 +136,7 @@ std::optional<Word> offerSpecialHint(World& world, Round& round, Seat& seat) {
     Thrift::GameSpecialHintData offer;
     offer.__set_game_id(round.id);
     offer.__set_word(toWire(*word, round.board));
-    offer.__set_cost(Special_Hint_Cost);
+    offer.__set_cost(specialHintCost);
     Thrift::NetworkEvent event = message(NetworkEventTypesData::Game_Special_Hint, round.channel());
     event.__set_gameSpecialHintData(offer);
     world.relay.sendOrHold(seat.player, event);

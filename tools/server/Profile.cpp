@@ -4,13 +4,13 @@
 
 namespace Server::Profile {
 
-constexpr int Mood_Count = 9;
+constexpr int moodCount = 9;
 
 void setInfo(Call& call) {
     Account& account = call.player();
     const Thrift::PlayerModel& wanted = call.request.playerSetInfoData.player;
     const bool renames = wanted.__isset.name && wanted.name != account.name;
-    refuseUnless(!wanted.__isset.mood || (wanted.mood >= 1 && wanted.mood <= Mood_Count), "این حالت وجود ندارد.");
+    refuseUnless(!wanted.__isset.mood || (wanted.mood >= 1 && wanted.mood <= moodCount), "این حالت وجود ندارد.");
     if (renames) {
         refuseUnless(wanted.name.find_first_not_of(' ') != std::string::npos &&
                          wanted.name.size() <= Constants::Maximum_Name_Length,

@@ -15,15 +15,15 @@ namespace {
 using namespace std::chrono_literals;
 using Constants::Game_Status;
 
-constexpr Duration Arrival_Spacing = 600ms;
-constexpr Duration Special_Hint_Spacing = 50s;
+constexpr Duration arrivalSpacing = 600ms;
+constexpr Duration specialHintSpacing = 50s;
 /// Words laid in the last moment are still on their way when the time is up.
-constexpr Duration Grace_For_Late_Words = 1s;
-constexpr std::array Gold_By_Place{60, 40, 25, 15, 10};
-constexpr int Score_Per_Xp = 15;
+constexpr Duration graceForLateWords = 1s;
+constexpr std::array goldByPlace{60, 40, 25, 15, 10};
+constexpr int scorePerXp = 15;
 
 Duration pauseBeforeTurn(World& world, const Seat& seat) {
-    return world.account(seat.player).isScripted ? Duration(world.draw(9'000, 22'000)) : Special_Hint_Spacing;
+    return world.account(seat.player).isScripted ? Duration(world.draw(9'000, 22'000)) : specialHintSpacing;
 }
 
 void takeTurn(World& world, Round& round, Seat& seat) {
@@ -46,7 +46,7 @@ bool hasEnoughWords(const Round& round) {
 
 void play(World& world, Round& round) {
     const Time end = round.start + round.settings.roundLength;
-    if (world.now >= end + Grace_For_Late_Words || hasEnoughWords(round))
+    if (world.now >= end + graceForLateWords || hasEnoughWords(round))
         return finish(world, round);
     for (Seat& seat : round.seats) {
         if (world.now >= seat.nextTurn && world.now < end) {
@@ -60,8 +60,8 @@ void play(World& world, Round& round) {
 void reward(World& world, const Round& round, const Seat& seat, Thrift::PlayerModel& record) {
     const auto ahead = std::ranges::count_if(round.seats, [&](const Seat& other) { return other.score > seat.score; });
     record.__set_rank(static_cast<int>(ahead) + 1);
-    record.__set_added_gold(seat.score > 0 ? Gold_By_Place.at(ahead) : 0);
-    record.__set_added_xp(1 + seat.score / Score_Per_Xp);
+    record.__set_added_gold(seat.score > 0 ? goldByPlace.at(ahead) : 0);
+    record.__set_added_xp(1 + seat.score / scorePerXp);
 
     Account& account = world.account(seat.player);
     account.gold += record.added_gold;
@@ -78,7 +78,7 @@ void reward(World& world, const Round& round, const Seat& seat, Thrift::PlayerMo
 void advance(World& world, Round& round) {
     if (round.status == Game_Status::Wait && world.now >= round.nextArrival) {
         Matchmaking::seatOpponent(world, round);
-        round.nextArrival = world.now + Arrival_Spacing;
+        round.nextArrival = world.now + arrivalSpacing;
     }
     if (round.status == Game_Status::ReadyToStart && world.now >= round.start) {
         round.status = Game_Status::InGame;

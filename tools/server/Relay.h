@@ -38,7 +38,7 @@ public:
     Session& open();
     void close(ConnectionId id) { sessions_.erase(id); }
     Session& session(ConnectionId id) { return sessions_.at(id); }
-    bool isOnline(PlayerId player) const;
+    [[nodiscard]] bool isOnline(PlayerId player) const;
 
     void send(Session& session, Outgoing message);
 

@@ -7,7 +7,7 @@ namespace Server {
 
 namespace {
 
-constexpr std::size_t Longest_Word_Sought = 5;
+constexpr std::size_t longestWordSought = 5;
 
 } // namespace
 
@@ -35,7 +35,7 @@ std::optional<Word> Round::findWord(const Seat& seat, const WordWish& wish) cons
     const auto isFree = [&](int cell) { return owners[cell] == 0; };
     const auto isOwn = [&](int cell) { return owners[cell] == seat.player; };
     const Board::Search search{
-        .maximumLength = wish.length > 0 ? wish.length : Longest_Word_Sought,
+        .maximumLength = wish.length > 0 ? wish.length : longestWordSought,
         .mayUse = [&](int cell) { return isFree(cell) || (mustLink && isOwn(cell)); },
         .accepts =
             [&](const Path& path) {

@@ -7,8 +7,8 @@
 
 namespace Server {
 
-inline constexpr int Jump_Cost = 40;
-inline constexpr int Special_Hint_Cost = 30;
+inline constexpr int jumpCost = 40;
+inline constexpr int specialHintCost = 30;
 
 /// One player's part in a round.
 struct Seat {
@@ -43,8 +43,8 @@ struct Round {
     Time nextArrival;                                                                   ///< Of a scripted opponent.
     Time start;
 
-    std::string channel() const;
-    bool isFull() const { return std::ssize(seats) >= settings.seats; }
+    [[nodiscard]] std::string channel() const;
+    [[nodiscard]] bool isFull() const { return std::ssize(seats) >= settings.seats; }
     Seat* seatOf(PlayerId player);
 
     /// Scores the word and hands its cells to the player. Who held them is not asked: two players may have taken a
@@ -53,10 +53,10 @@ struct Round {
 
     /// A word that the player could lay now: on own and free cells only, on at least one free cell, and not one that
     /// the player has just paid for.
-    std::optional<Word> findWord(const Seat& seat, const WordWish& wish) const;
+    [[nodiscard]] std::optional<Word> findWord(const Seat& seat, const WordWish& wish) const;
 
     /// As near to the wish as the board allows: of another length, or behind a jump, if need be.
-    std::optional<Word> findAnyWord(const Seat& seat, WordWish wish) const;
+    [[nodiscard]] std::optional<Word> findAnyWord(const Seat& seat, WordWish wish) const;
 };
 
 } // namespace Server

@@ -6,8 +6,8 @@ namespace Server::Standings {
 
 namespace {
 
-constexpr int Top_Players = 5;
-constexpr int Near_Reach = 10;
+constexpr int topPlayers = 5;
+constexpr int nearReach = 10;
 
 struct Lottery {
     int id; ///< Also the prize's, for which the client shows a telephone (1) or a laptop (2).
@@ -18,9 +18,9 @@ struct Lottery {
     int rankToBeat;   ///< Likewise.
 };
 
-constexpr std::array<Lottery, 2> Lotteries{{
-    {.id = Score_Lottery, .name = "جایزه\u200Cی هفته", .prize = "گوشی", .scorePerChance = 500, .minimumScore = 500},
-    {.id = Rank_Lottery, .name = "جام برترین\u200Cها", .prize = "لپ\u200Cتاپ", .scorePerChance = 1000, .rankToBeat = 5},
+constexpr std::array<Lottery, 2> lotteries{{
+    {.id = scoreLottery, .name = "جایزه\u200Cی هفته", .prize = "گوشی", .scorePerChance = 500, .minimumScore = 500},
+    {.id = rankLottery, .name = "جام برترین\u200Cها", .prize = "لپ\u200Cتاپ", .scorePerChance = 1000, .rankToBeat = 5},
 }};
 
 void rankBy(Call& call, int Account::*score) {
@@ -35,9 +35,9 @@ void rankBy(Call& call, int Account::*score) {
         player.__set_score(account->*score);
         if (rank == ownRank)
             ranking.__set_player(player);
-        if (rank <= Top_Players)
+        if (rank <= topPlayers)
             ranking.top_players.push_back(player);
-        if (std::abs(rank - ownRank) <= Near_Reach)
+        if (std::abs(rank - ownRank) <= nearReach)
             ranking.near_players.push_back(player);
     }
     call.reply.__set_rankingData(ranking);
@@ -80,7 +80,7 @@ void lotteryRanking(Call& call) {
 void lotteryStatus(Call& call) {
     Thrift::LotteryStatusData status = call.request.lotteryStatusData;
     status.__set_lotteries({});
-    for (const Lottery& lottery : Lotteries)
+    for (const Lottery& lottery : lotteries)
         if (!status.__isset.lottery_id || status.lottery_id == lottery.id)
             status.lotteries.push_back(lotteryRecord(call.world, lottery, call.player()));
     refuseUnless(!status.lotteries.empty(), "این قرعه\u200Cکشی پیدا نشد.");

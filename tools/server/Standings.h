@@ -5,8 +5,8 @@
 /// The two rankings, and the two weekly lotteries that hang on them. No prize is ever drawn.
 namespace Server::Standings {
 
-inline constexpr int Score_Lottery = 1;
-inline constexpr int Rank_Lottery = 2;
+inline constexpr int scoreLottery = 1;
+inline constexpr int rankLottery = 2;
 
 void overallRanking(Call& call);
 void lotteryRanking(Call& call);

@@ -10,14 +10,14 @@ using Constants::Achievement_Status;
 using Constants::Achievement_Type;
 
 /// A client shows each notice as a banner for about three seconds.
-constexpr Duration Notice_Spacing{3500};
+constexpr Duration noticeSpacing{3500};
 
 bool isDone(const Account& account, std::size_t index) {
-    return account.tasks[index].value >= Daily_Tasks[index].target;
+    return account.tasks[index].value >= dailyTasks[index].target;
 }
 
 Thrift::AchievementModel taskRecord(const World& world, const Account& account, std::size_t index) {
-    const Task& task = Daily_Tasks[index];
+    const Task& task = dailyTasks[index];
     const TaskProgress& progress = account.tasks[index];
     Thrift::AchievementModel record;
     record.__set_id(static_cast<std::int64_t>(index) + 1);
@@ -37,16 +37,17 @@ Thrift::AchievementModel taskRecord(const World& world, const Account& account, 
 
 int unclaimed(const Account& account) {
     int count = 0;
-    for (std::size_t index = 0; index < Daily_Tasks.size(); ++index)
-        count += isDone(account, index) && !account.tasks[index].isClaimed;
+    for (std::size_t index = 0; index < dailyTasks.size(); ++index)
+        if (isDone(account, index) && !account.tasks[index].isClaimed)
+            ++count;
     return count;
 }
 
 void countRound(World& world, const Seat& seat) {
     Account& account = world.account(seat.player);
-    Duration delay = Notice_Spacing; // A banner would hide the player's place on the result.
-    for (std::size_t index = 0; index < Daily_Tasks.size(); ++index) {
-        const Task& task = Daily_Tasks[index];
+    Duration delay = noticeSpacing; // A banner would hide the player's place on the result.
+    for (std::size_t index = 0; index < dailyTasks.size(); ++index) {
+        const Task& task = dailyTasks[index];
         const int progress = task.progressIn(seat);
         if (progress == 0 || isDone(account, index))
             continue;
@@ -55,7 +56,7 @@ void countRound(World& world, const Seat& seat) {
         Thrift::NetworkEvent notice = notification(Constants::In_Game_Notification_Type::Task, task.description);
         notice.notificationData.__set_achievement(taskRecord(world, account, index));
         world.relay.notify(account.id, {.event = notice, .delay = delay});
-        delay += Notice_Spacing;
+        delay += noticeSpacing;
     }
 }
 
@@ -63,7 +64,7 @@ void list(Call& call) {
     Thrift::AchievementGetAllData result = call.request.achievementGetAllData;
     result.__set_achievements({});
     if (result.achievement_type == static_cast<int>(Achievement_Type::Daily))
-        for (std::size_t index = 0; index < Daily_Tasks.size(); ++index)
+        for (std::size_t index = 0; index < dailyTasks.size(); ++index)
             result.achievements.push_back(taskRecord(call.world, call.player(), index));
     call.reply.__set_achievementGetAllData(result);
 }
@@ -71,12 +72,12 @@ void list(Call& call) {
 void claim(Call& call) {
     Account& account = call.player();
     const std::size_t index = static_cast<std::size_t>(call.request.achievementClaimData.achievement_id) - 1;
-    refuseUnless(index < Daily_Tasks.size(), "این ماموریت پیدا نشد.");
+    refuseUnless(index < dailyTasks.size(), "این ماموریت پیدا نشد.");
     refuseUnless(isDone(account, index), "این ماموریت هنوز تمام نشده.");
     refuseUnless(!account.tasks[index].isClaimed, "جایزه\u200Cی این ماموریت رو قبلا گرفتی.");
     account.tasks[index].isClaimed = true;
-    account.gold += Daily_Tasks[index].gold;
-    account.xp += Daily_Tasks[index].xp;
+    account.gold += dailyTasks[index].gold;
+    account.xp += dailyTasks[index].xp;
 
     Thrift::AchievementClaimData result;
     result.__set_achievement(taskRecord(call.world, account, index));

@@ -14,7 +14,7 @@ struct Task {
 };
 
 /// A task's id is its position, from 1.
-inline constexpr std::array<Task, 3> Daily_Tasks{{
+inline constexpr std::array<Task, 3> dailyTasks{{
     {"دو دست بازی کن", 2, 50, 5, [](const Seat&) { return 1; }},
     {"پانزده کلمه پیدا کن", 15, 75, 8, [](const Seat& seat) { return static_cast<int>(seat.words.size()); }},
     {"سیصد امتیاز بگیر", 300, 100, 10, [](const Seat& seat) { return seat.score; }},

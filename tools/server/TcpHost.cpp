@@ -4,7 +4,7 @@
 
 namespace Server {
 
-constexpr Duration Tick{100};
+constexpr Duration tick{100};
 
 TcpHost::TcpHost(GameServer& server, AccountFile& file, std::uint16_t port) : server_(server), file_(file) {
     if (!listener_.listen(QHostAddress::LocalHost, port))
@@ -18,7 +18,7 @@ TcpHost::TcpHost(GameServer& server, AccountFile& file, std::uint16_t port) : se
         server_.advanceTo(now());
         flush();
     });
-    clock_.start(Tick);
+    clock_.start(tick);
 }
 
 Time TcpHost::now() {

@@ -15,7 +15,7 @@ public:
     TcpHost(GameServer& server, AccountFile& file, std::uint16_t port);
 
     static Time now();
-    std::uint16_t port() const { return listener_.serverPort(); }
+    [[nodiscard]] std::uint16_t port() const { return listener_.serverPort(); }
 
 private:
     void accept(QTcpSocket* socket);

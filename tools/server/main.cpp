@@ -58,7 +58,7 @@ Options readOptions() {
 }
 
 Libs::Trie loadDictionary() {
-    QFile file(QString::fromStdString(Engine::Files::locateAsset(Libs::Dictionary_Asset)));
+    QFile file(QString::fromStdString(Engine::Files::locateAsset(Libs::dictionaryAsset)));
     if (!file.open(QFile::ReadOnly))
         throw std::runtime_error("Cannot read " + file.fileName().toStdString());
     return Libs::Trie::createTrie(file.readAll().toStdString());
@@ -68,10 +68,10 @@ int serve(const Options& options) {
     const Libs::Trie dictionary = loadDictionary();
     Server::AccountFile file(options.folder);
     Server::GameServer server(options.settings, dictionary, Server::TcpHost::now(), file.load());
-    server.world().print = [](const std::string& line) { std::cout << line << std::endl; };
+    server.world().print = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
     const Server::TcpHost host(server, file, options.port);
     // Scripts read the port from the end of this line.
-    std::cout << "Seed " << options.settings.seed << ". Listening on 127.0.0.1:" << host.port() << std::endl;
+    std::cout << "Seed " << options.settings.seed << ". Listening on 127.0.0.1:" << host.port() << '\n' << std::flush;
     return QCoreApplication::exec();
 }
 

@@ -11,7 +11,9 @@ using std::chrono::milliseconds;
 
 /// Of the spark with this number, counted from 1, on its way to the target.
 Engine::Easing flightEasing(int number) {
-    return number == 3 ? Engine::Easing::inCubic : number == 6 ? Engine::Easing::inExpo : Engine::Easing::linear;
+    if (number == 3)
+        return Engine::Easing::inCubic;
+    return number == 6 ? Engine::Easing::inExpo : Engine::Easing::linear;
 }
 
 } // namespace

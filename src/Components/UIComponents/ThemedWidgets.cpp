@@ -2,6 +2,7 @@
 
 #include "Engine/Scenes/SceneManager.h"
 #include "Managers/Routes.h"
+#include "Views/ProfileIndicatorView.h"
 
 namespace Components::UIComponents {
 
@@ -52,6 +53,13 @@ Engine::ProgressView& addProgressView(Engine::Group& parent, const Views::Contex
                                              .width = size.width,
                                              .at = at,
                                              .isAnimated = isAnimated});
+}
+
+Engine::Group& addAvatar(Engine::Group& parent, const Views::Context& ui, double frameSize, Engine::Point at) {
+    return parent.add<Views::ProfileIndicatorView>(ui, {.frameSize = frameSize,
+                                                        .imageName = ui.paths.Profile_Folder + "avatarFrame.png",
+                                                        .hasBackground = true,
+                                                        .at = at});
 }
 
 ButtonComponent& addBackButton(Engine::Group& parent, const Views::Context& ui, Engine::Size size) {

@@ -23,6 +23,9 @@ Engine::TextField& addTextField(Engine::Group& parent, const Views::Context& ui,
 Engine::ProgressView& addProgressView(Engine::Group& parent, const Views::Context& ui, Engine::Size size,
                                       Engine::Point at, bool isAnimated = false);
 
+/// The player's picture in its frame.
+Engine::Group& addAvatar(Engine::Group& parent, const Views::Context& ui, double frameSize, Engine::Point at);
+
 /// Leads to the main menu.
 ButtonComponent& addBackButton(Engine::Group& parent, const Views::Context& ui, Engine::Size size);
 /// Along the top of the screen with the back key at its left end, for a parent in content coordinates.

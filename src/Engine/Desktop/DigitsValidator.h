@@ -7,7 +7,7 @@ namespace Engine {
 /// Keeps only the digits of what is typed or pasted, and makes those of every script ASCII.
 class DigitsValidator : public QValidator {
 public:
-    State validate(QString& text, int& cursor) const override;
+    [[nodiscard]] State validate(QString& text, int& cursor) const override;
 };
 
 } // namespace Engine

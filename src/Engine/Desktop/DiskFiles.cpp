@@ -54,7 +54,8 @@ bool DiskFiles::writeDocument(const std::string& name, std::string_view content)
         return false;
     file.setPermissions(ownerOnly);
     // A full disk shows only once the buffer is flushed, and commit() does not look at the outcome of its own flush.
-    if (file.write(content.data(), std::ssize(content)) != std::ssize(content) || !file.flush() || !file.commit())
+    const qint64 written = file.write(content.data(), static_cast<qint64>(content.size()));
+    if (written != std::ssize(content) || !file.flush() || !file.commit())
         return false;
     flushFolder(folder_);
     return true;

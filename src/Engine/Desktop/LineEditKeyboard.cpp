@@ -37,8 +37,7 @@ void LineEditKeyboard::open(Editor editor) {
     lineEdit_.setInputMethodHints(editor.isNumeric ? Qt::ImhDigitsOnly : Qt::ImhNone);
     lineEdit_.setText(QString::fromStdString(editor.text));
 
-    editor_ = std::move(editor);
-    place();
+    place(editor_.emplace(std::move(editor)));
     lineEdit_.show();
     lineEdit_.setFocus();
 }
@@ -55,21 +54,21 @@ bool LineEditKeyboard::eventFilter(QObject*, QEvent* event) {
     if (!editor_)
         return false;
     if (event->type() == QEvent::Resize)
-        place();
+        place(*editor_);
     // As on a phone, the back key puts the keyboard away.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
         dismiss();
     return false;
 }
 
-void LineEditKeyboard::place() {
+void LineEditKeyboard::place(const Editor& editor) {
     Renderer& renderer = window_.runtime().renderer();
     renderer.setScreenSize(window_.sizeInPixels());
     const QTransform toWindow = window_.contentToWindow();
-    QFont font = renderer.typesetter().fontFor(editor_->font);
-    font.setPixelSize(std::max(qRound(editor_->fontSize * toWindow.m11()), 1));
+    QFont font = renderer.typesetter().fontFor(editor.font);
+    font.setPixelSize(std::max(qRound(editor.fontSize * toWindow.m11()), 1));
     lineEdit_.setFont(font);
-    lineEdit_.setGeometry(toWindow.mapRect(toQt(editor_->area)).toRect());
+    lineEdit_.setGeometry(toWindow.mapRect(toQt(editor.area)).toRect());
 }
 
 void LineEditKeyboard::reportChange() {
@@ -77,9 +76,10 @@ void LineEditKeyboard::reportChange() {
         run([onChange = editor_->onChange, text = lineEdit_.text().toStdString()] { onChange(text); });
 }
 
-void LineEditKeyboard::run(std::function<void()> handler) {
+void LineEditKeyboard::run(const std::function<void()>& handler) {
+    // A copy, since a handler may close the editor that it belongs to.
     if (handler)
-        window_.runtime().dispatcher().run(handler);
+        window_.runtime().dispatcher().run(std::function(handler));
 }
 
 } // namespace Engine

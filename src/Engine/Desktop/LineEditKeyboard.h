@@ -21,10 +21,9 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void place();
+    void place(const Editor& editor);
     void reportChange();
-    /// By value, since a handler may close the editor that it belongs to.
-    void run(std::function<void()> handler);
+    void run(const std::function<void()>& handler);
 
     Window& window_;
     DigitsValidator digits_;

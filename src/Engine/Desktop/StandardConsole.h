@@ -9,7 +9,7 @@ namespace Engine {
 /// The standard output, flushed line by line so that a pipe sees each at once.
 class StandardConsole : public Console {
 public:
-    void writeLine(std::string_view line) override { std::cout << line << std::endl; }
+    void writeLine(std::string_view line) override { std::cout << line << '\n' << std::flush; }
 };
 
 } // namespace Engine

@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 /// Qt's own buffers grow without end unless they are told not to.
-constexpr qint64 bufferLimit = 256 * 1024;
+constexpr qint64 bufferLimit = 256 << 10;
 
 class TcpSocket : public Socket {
 public:
@@ -39,7 +39,7 @@ public:
     Sent send(std::string_view bytes) override {
         if (!isConnected())
             return {Status::Closed};
-        const qint64 accepted = socket_.write(bytes.data(), std::min<qint64>(std::ssize(bytes), room()));
+        const qint64 accepted = socket_.write(bytes.data(), std::min(static_cast<qint64>(bytes.size()), room()));
         socket_.flush();
         if (!isConnected())
             return {Status::Closed};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Services/Socket.h"
+#include "Engine/Services/Network.h"
 
 namespace Engine {
 

@@ -72,11 +72,7 @@ public:
     [[nodiscard]] bool isWithinShownGroups() const;
     [[nodiscard]] bool isOnScreen() const { return isShown() && isWithinShownGroups(); }
 
-    /// Lets it be touched although it is hidden; a group, also between its children. A shown shape is touchable
-    /// whatever its colour.
-    void setHitTestable(bool isHitTestable) { isHitTestable_ = isHitTestable; }
-    [[nodiscard]] bool isHitTestable() const { return isHitTestable_; }
-    /// Keeps every touch and tap on it from what lies behind.
+    /// Keeps every touch and tap on it from what lies behind. A shown shape is touchable whatever its colour.
     void swallowTouches();
     /// Swallows touches too, and runs the action whenever one ends on it.
     void onTouchEnded(std::function<void()> action);
@@ -134,14 +130,13 @@ private:
     double alpha_ = 1;
     std::uint64_t revision_;
     bool isVisible_ = true;
-    bool isHitTestable_ = false;
 };
 
 /// Removes the object, if it is still there.
 template <class Object>
 void discard(const Weak<Object>& object) {
-    if (object)
-        object->removeSelf();
+    if (Object* present = object.get())
+        present->removeSelf();
 }
 
 } // namespace Engine

@@ -25,12 +25,12 @@ public:
             return adopt(std::make_unique<Child>(std::forward<Arguments>(arguments)...));
     }
     template <class Child>
-    Child& add(const typename Child::Params& params) {
+    Child& add(const Child::Params& params) {
         return adopt(std::make_unique<Child>(runtime(), params));
     }
     /// For a view, which takes its context first: `add<ButtonComponent>(ui, {.id = ...})`.
     template <class Child, class Context>
-    Child& add(Context&& context, const typename Child::Params& params) {
+    Child& add(Context&& context, const Child::Params& params) {
         return adopt(std::make_unique<Child>(std::forward<Context>(context), params));
     }
     template <class Child>

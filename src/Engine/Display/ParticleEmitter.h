@@ -17,8 +17,6 @@ public:
 
     ParticleEmitter(Runtime& runtime, const Params& params);
 
-    [[nodiscard]] std::size_t particleCount() const { return particles_.size(); }
-
     [[nodiscard]] Box localBounds() const override { return {}; }
     [[nodiscard]] Box paintBounds() const override { return reach_; }
     void paint(Canvas& canvas) const override;

@@ -13,11 +13,6 @@ Rect::Rect(Runtime& runtime, const Params& params)
     setImage(params.image);
 }
 
-void Rect::setFill(Color fill) {
-    if (std::exchange(fill_, fill) != fill)
-        lookChanged();
-}
-
 void Rect::setImage(std::string path) {
     if (path == picture_.path)
         return;

@@ -22,7 +22,6 @@ public:
 
     [[nodiscard]] Color fill() const { return fill_; }
     [[nodiscard]] const std::string& image() const { return picture_.path; }
-    void setFill(Color fill);
     void setImage(std::string path);
     void setSize(Size size);
 

@@ -21,8 +21,8 @@ public:
         Point at;
         double wrapWidth = 0; ///< If set, its width: lines break to fit it.
         Align align = Align::Center;
-        double maxWidth = 0;    ///< If set, it is one line, cut short with "…" beyond this width.
-        int maxLines = 0;       ///< If set, wrapped text is cut short with "…" after this many lines.
+        double maxWidth = 0;    ///< If set, it is one line, cut short with "..." beyond this width.
+        int maxLines = 0;       ///< If set, wrapped text is cut short with "..." after this many lines.
         double lineSpacing = 1; ///< From one line to the next, in line heights.
     };
 

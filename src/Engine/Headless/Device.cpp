@@ -18,7 +18,7 @@ void collectVisible(const Group& group, const Transform& toContent, Box clip, st
     if (group.clip())
         clip = clip.intersected(toContent.map(*group.clip()));
     for (const auto& child : group.children()) {
-        if (!child->isShown() && !child->isHitTestable())
+        if (!child->isShown())
             continue;
         const Transform childToContent = toContent * child->transform();
         if (!childToContent.map(child->localBounds()).intersects(clip))
@@ -27,6 +27,12 @@ void collectVisible(const Group& group, const Transform& toContent, Box clip, st
         if (const Group* inner = child->asGroup())
             collectVisible(*inner, childToContent, clip, visible);
     }
+}
+
+const Keyboard::Editor& editorOf(const FakeKeyboard& keyboard) {
+    if (!keyboard.editor)
+        throw std::runtime_error("No text field has the keyboard focus.");
+    return *keyboard.editor;
 }
 
 template <class Test>
@@ -103,13 +109,11 @@ void Device::tapText(std::string_view text) {
 }
 
 void Device::type(const std::string& text) {
-    require(keyboard.editor.has_value(), "No text field has the keyboard focus.");
-    runtime_->dispatcher().run([&, onChange = keyboard.editor->onChange] { onChange(text); });
+    runtime_->dispatcher().run([&, onChange = editorOf(keyboard).onChange] { onChange(text); });
 }
 
 void Device::pressReturn() {
-    require(keyboard.editor.has_value(), "No text field has the keyboard focus.");
-    runtime_->dispatcher().run(std::function(keyboard.editor->onSubmit));
+    runtime_->dispatcher().run(std::function(editorOf(keyboard).onSubmit));
 }
 
 DisplayObject* Device::find(std::string_view id) const {
@@ -125,7 +129,7 @@ std::vector<DisplayObject*> Device::visibleObjects() const {
 
 std::vector<std::string> Device::visibleTexts() const {
     std::vector<std::string> texts;
-    for (DisplayObject* object : visibleObjects()) {
+    for (const DisplayObject* object : visibleObjects()) {
         if (const auto* label = dynamic_cast<const Text*>(object))
             texts.push_back(label->text());
     }
@@ -133,7 +137,8 @@ std::vector<std::string> Device::visibleTexts() const {
 }
 
 bool Device::shows(std::string_view text) const {
-    return std::ranges::any_of(visibleTexts(), [text](const auto& shown) { return shown.find(text) != shown.npos; });
+    return std::ranges::any_of(visibleTexts(),
+                               [text](const auto& shown) { return shown.find(text) != std::string::npos; });
 }
 
 bool Device::showsImage(std::string_view pathEnd) const {

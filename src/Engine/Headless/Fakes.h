@@ -8,8 +8,8 @@
 #include "Engine/Services/Files.h"
 #include "Engine/Services/Keyboard.h"
 #include "Engine/Services/LocalNotifications.h"
+#include "Engine/Services/Network.h"
 #include "Engine/Services/Push.h"
-#include "Engine/Services/Socket.h"
 #include "Engine/Services/System.h"
 #include "Engine/Services/Vault.h"
 
@@ -86,7 +86,10 @@ struct WriteFaults {
     int firstFailing = std::numeric_limits<int>::max(); ///< Counted from 1.
     int lastFailing = std::numeric_limits<int>::max();
 
-    bool nextSucceeds() { return ++writes < firstFailing || writes > lastFailing; }
+    bool nextSucceeds() {
+        ++writes;
+        return writes < firstFailing || writes > lastFailing;
+    }
 };
 
 /// Documents in memory, the real asset tree, and a temporary folder that goes with it.

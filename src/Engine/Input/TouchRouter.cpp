@@ -13,7 +13,7 @@ using Targets = std::vector<Weak<DisplayObject>>;
 
 /// Adds the object's targets at a point of its parent. A group counts as hit when one of its children is.
 bool collect(DisplayObject& object, Point pointInParent, Targets& targets) {
-    if (!object.isShown() && !object.isHitTestable())
+    if (!object.isShown())
         return false;
     const Point point = object.transform().unmap(pointInParent);
     if (!object.localBounds().contains(point))
@@ -23,21 +23,17 @@ bool collect(DisplayObject& object, Point pointInParent, Targets& targets) {
         bool isHit = false;
         for (const auto& child : group->children() | std::views::reverse)
             isHit |= collect(*child, point, targets);
-        if (!isHit && !object.isHitTestable())
+        if (!isHit)
             return false;
     }
     targets.emplace_back(object);
     return true;
 }
 
-/// The handler is copied, since it may replace itself.
-bool call(TouchHandler handler, const TouchEvent& event) { // NOLINT(performance-unnecessary-value-param)
-    return handler && handler(event);
-}
-
 void offer(const Targets& targets, TouchHandler DisplayObject::*handler, const TouchEvent& event) {
     for (const auto& target : targets) {
-        if (target && call((*target).*handler, event))
+        // A copy, since the handler may replace itself.
+        if (const TouchHandler handle = target ? (*target).*handler : nullptr; handle && handle(event))
             return;
     }
 }

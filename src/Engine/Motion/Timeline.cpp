@@ -4,6 +4,7 @@
 #include "Engine/Motion/Tween.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Engine {
 namespace {
@@ -65,8 +66,8 @@ void Timeline::moveTo(Duration moment) {
     now_ = moment;
     dispatcher_.run([this] {
         // By index, since a step callback may start further transitions.
-        for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
-            if (Tween& tween = *tweens_[i]; tween.hasBegun() && tween.isActive())
+        for (const std::size_t index : std::views::iota(std::size_t{0}, tweens_.size())) {
+            if (Tween& tween = *tweens_[index]; tween.hasBegun() && tween.isActive())
                 tween.apply(now_);
         }
     });

@@ -14,20 +14,15 @@ QEasingCurve::Type curveOf(Easing easing) {
     // clang-format off
     switch (easing) {
     case Easing::linear:    return QEasingCurve::Linear;
-    case Easing::inSine:    return QEasingCurve::InSine;
     case Easing::outSine:   return QEasingCurve::OutSine;
     case Easing::inOutSine: return QEasingCurve::InOutSine;
-    case Easing::inQuad:    return QEasingCurve::InQuad;
     case Easing::outQuad:   return QEasingCurve::OutQuad;
     case Easing::inCubic:   return QEasingCurve::InCubic;
-    case Easing::outCubic:  return QEasingCurve::OutCubic;
-    case Easing::inQuart:   return QEasingCurve::InQuart;
     case Easing::outQuart:  return QEasingCurve::OutQuart;
     case Easing::inQuint:   return QEasingCurve::InQuint;
     case Easing::outQuint:  return QEasingCurve::OutQuint;
     case Easing::inExpo:    return QEasingCurve::InExpo;
     case Easing::outExpo:   return QEasingCurve::OutExpo;
-    case Easing::inCirc:    return QEasingCurve::InCirc;
     case Easing::inBack:    return QEasingCurve::InBack;
     case Easing::outBack:   return QEasingCurve::OutBack;
     case Easing::inOutBack: return QEasingCurve::InOutBack;

@@ -26,7 +26,7 @@ const QString& AssetIndex::expect(const std::string& path) {
 }
 
 QString AssetIndex::imageFile(const std::string& path, double scale) {
-    const QString plain = expect(path);
+    const QString& plain = expect(path);
     for (const auto& [suffix, fromScale] : runtime_.display().imageSuffixes | std::views::reverse) {
         if (plain.isEmpty() || scale < fromScale)
             continue;

@@ -156,7 +156,9 @@ bool PainterCanvas::isAtRest(const Transform& toPixels) const {
 /// A few steps only, so that a transition reuses one raster and still is never stretched far.
 double PainterCanvas::densityInMotion() const {
     const double zoom = std::hypot(toPixels_.a, toPixels_.b) / scale_;
-    return scale_ * (zoom > 2.4 ? 3 : zoom > 1.25 ? 2 : zoom > 0.5 ? 1 : 0.5);
+    if (zoom > 1.25)
+        return scale_ * (zoom > 2.4 ? 3 : 2);
+    return scale_ * (zoom > 0.5 ? 1 : 0.5);
 }
 
 QImage PainterCanvas::rasterInMotion(const Picture& picture, const Box& box) {

@@ -60,7 +60,9 @@ void keepLines(QTextLayout& layout, int count, double width) {
 }
 
 double shareOfSlackOnTheLeft(Align align) {
-    return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
+    if (align == Align::Left)
+        return 0;
+    return align == Align::Center ? 0.5 : 1;
 }
 
 } // namespace

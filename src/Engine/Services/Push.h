@@ -14,7 +14,6 @@ public:
     struct Notification {
         std::string message;
         std::optional<std::map<std::string, std::string>> additionalData; ///< Values as JSON text.
-        bool wasActive = false;
     };
     struct Ids {
         std::optional<std::string> userId;

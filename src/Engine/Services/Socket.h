@@ -2,8 +2,6 @@
 
 #include "Engine/Core/Time.h"
 
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,19 +22,6 @@ public:
     /// A peer that has gone gives Closed, never a signal.
     virtual Sent send(std::string_view bytes) = 0;
     virtual bool waitUntilWritable(Duration timeout) = 0;
-};
-
-/// Makes connections.
-class Network {
-public:
-    struct Connection {
-        std::unique_ptr<Socket> socket; ///< Absent after a failure.
-        std::string error;
-    };
-
-    virtual ~Network() = default;
-    /// Blocks until the connection is made or refused, or the time is up.
-    virtual Connection connect(const std::string& host, std::uint16_t port, Duration timeout) = 0;
 };
 
 } // namespace Engine

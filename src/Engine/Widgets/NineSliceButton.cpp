@@ -1,5 +1,7 @@
 #include "Engine/Widgets/NineSliceButton.h"
 
+#include "Engine/Display/Image.h"
+
 #include <algorithm>
 #include <array>
 

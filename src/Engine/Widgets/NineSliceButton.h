@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Display/Actor.h"
-#include "Engine/Display/Image.h"
+#include "Engine/Display/ImageSheet.h"
 
 namespace Engine {
 

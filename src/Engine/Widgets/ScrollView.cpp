@@ -7,6 +7,7 @@
 #include "Engine/Widgets/Glide.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -59,6 +60,12 @@ void ScrollView::scrollTo(Point position, Duration time) {
 void ScrollView::takeTouch(const TouchEvent& event) {
     runtime().touches().suppressTap();
     grab(event);
+}
+
+void ScrollView::takeSidewaysDrag(const TouchEvent& event) {
+    constexpr double dragDistance = 10;
+    if (event.phase == Phase::Moved && std::abs(event.travel().x) > dragDistance)
+        takeTouch(event);
 }
 
 bool ScrollView::handleTouch(const TouchEvent& event) {

@@ -43,6 +43,8 @@ public:
     void settle() { glide({}); }
     /// Takes over a touch that began on a child. The content follows from where the finger is now.
     void takeTouch(const TouchEvent& event);
+    /// The same, but only once the finger has been dragged sideways.
+    void takeSidewaysDrag(const TouchEvent& event);
 
 private:
     struct Sample {

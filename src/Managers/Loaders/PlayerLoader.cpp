@@ -28,7 +28,7 @@ constexpr auto pause = 1000ms;
 
 /// This is where the server's numbers enter the model, so they are made safe here.
 void fill(Models::PlayerModel& player, const Replies::PlayerLoad& reply) {
-    player.id = *reply.id;
+    player.id = reply.id.value_or("");
     player.name = reply.name;
     player.xp = Models::toAmount(reply.xp);
     player.gem = Models::toAmount(reply.gem);
@@ -109,7 +109,7 @@ void PlayerLoader::finishLogin(const Replies::PlayerLoad& reply) {
     }
     fill(player, reply);
     player.setProperty("channelName", needs_.network.mainSubscriptionChannelName());
-    player.setProperty("type", std::string(reply.type));
+    player.setProperty("type", std::string(Replies::PlayerLoad::type));
     Utils::ToolBox::TimeTools::calculateTimeDiff(player, needs_.runtime.services().clock, player.lastLoadAt);
     needs_.tutorial.updateTutorialState(player.tutorialIndex, player.tutorialId);
     player.finalTutorialStepId = needs_.tutorial.getFinalStepId();

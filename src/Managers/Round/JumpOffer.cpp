@@ -16,14 +16,9 @@ void JumpOffer::begin() {
 /// If another alert takes this one's place, the selection stays and can be submitted again.
 void JumpOffer::show(const EventData::Correct_Word_Touched& event) {
     const Offer offer{event.word, event.onSuccess, event.onFail};
-    round_.alerts.showAlertOverlay({.title = "سکه",
-                                    .contentText = event.alertText,
-                                    .mustSetWidth = true,
-                                    .firstButtonText = "بله",
-                                    .firstButtonAction = round_.scope.guard([this, offer] { buy(offer); }),
-                                    .hasSecondButton = true,
-                                    .secondButtonText = "نه",
-                                    .secondButtonAction = offer.onFail});
+    auto alert = Alerts::question("سکه", event.alertText, "بله", round_.scope.guard([this, offer] { buy(offer); }));
+    alert.secondButtonAction = offer.onFail;
+    round_.alerts.showAlertOverlay(std::move(alert));
 }
 
 void JumpOffer::buy(const Offer& offer) {
@@ -52,7 +47,7 @@ void JumpOffer::buy(const Offer& offer) {
 }
 
 void JumpOffer::refuse(const Offer& offer) {
-    round_.alerts.showAlertOverlay({.title = "اخطار", .contentText = "دیگه سکه نداری!"});
+    round_.warn("دیگه سکه نداری!");
     offer.onFail();
 }
 

@@ -94,7 +94,7 @@ void Lobby::takeOwnedCells() {
 }
 
 /// The rank table is filled only now, since players may come and go until the last moment.
-void Lobby::openGameScene(std::function<void()> checkForEnableBoostScore) {
+void Lobby::openGameScene(const std::function<void()>& checkForEnableBoostScore) {
     stage_ = Stage::Playing;
     countDown_.cancel();
     round_.rankModel->updateRankModel(round_.game->joinedPlayers);

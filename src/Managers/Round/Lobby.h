@@ -30,7 +30,7 @@ private:
     void takeOver(const Replies::GameSnapshot& snapshot, bool refreshPlayers);
     void startCountDown();
     void takeOwnedCells();
-    void openGameScene(std::function<void()> checkForEnableBoostScore);
+    void openGameScene(const std::function<void()>& checkForEnableBoostScore);
 
     State& round_;
     BoosterManager& boosters_;

@@ -38,16 +38,16 @@ void reward(Models::PlayerModel& player, const Replies::GameResult& result) {
 
 } // namespace
 
-void announceResult(const Services& services, const Replies::GameResult& result) {
-    services.analytics.logEvent("Game Ended");
-    reward(services.mainPlayer, result);
+void announceResult(const Needs& needs, const Replies::GameResult& result) {
+    needs.analytics.logEvent("Game Ended");
+    reward(needs.mainPlayer, result);
 
-    Models::InGameRankModel table(Models::GameModel::setupJoinedPlayers(result.players, services.mainPlayer.id));
+    Models::InGameRankModel table(Models::GameModel::setupJoinedPlayers(result.players, needs.mainPlayer.id));
     table.fillUpTo(resultRows);
-    services.runtime.dispatch(EventData::Game_Finished{.playerRankNumber = table.findPlayerRank(),
-                                                       .playersRankingData = table,
-                                                       .playerWordsRankingData = byScore(result.playerSelectedWords),
-                                                       .allWordsRankingData = byScore(result.allSelectedWords)});
+    needs.runtime.dispatch(EventData::Game_Finished{.playerRankNumber = table.findPlayerRank(),
+                                                    .playersRankingData = table,
+                                                    .playerWordsRankingData = byScore(result.playerSelectedWords),
+                                                    .allWordsRankingData = byScore(result.allSelectedWords)});
 }
 
 } // namespace Managers::Round

@@ -66,10 +66,8 @@ void ResumeCheck::catchUp(const Replies::GameGetInfo& reply) {
     if (hasEnded)
         onEnded_(reply);
     if (hasRunOut) {
-        round_.alerts.showAlertOverlay({.title = "پایان بازی",
-                                        .contentText = "متاسفانه زمان این دست از بازی به پایان رسیده است.",
-                                        .mustSetWidth = true,
-                                        .firstButtonText = "باشه"});
+        round_.alerts.showAlertOverlay(
+            Alerts::notice("پایان بازی", "متاسفانه زمان این دست از بازی به پایان رسیده است."));
     }
 }
 
@@ -80,10 +78,8 @@ void ResumeCheck::onFailure(const Replies::Error& error) {
         return round_.alerts.showFailure(error.errorMessage.value_or(""));
 
     question_ = Question::GivenUp;
-    auto alert = Alerts::failure(unexpectedErrorText);
-    alert.mustBeAnswered = true;
-    alert.firstButtonAction = [&scenes = round_.runtime.scenes()] { scenes.gotoScene(Scenes::MainMenuScene{}); };
-    round_.alerts.showAlertOverlay(std::move(alert));
+    const auto leave = [&scenes = round_.runtime.scenes()] { scenes.gotoScene(Scenes::MainMenuScene{}); };
+    round_.alerts.showAlertOverlay(Alerts::deadEnd(unexpectedErrorText, leave));
 }
 
 } // namespace Managers::Round

@@ -39,7 +39,7 @@ void SpecialHints::accept(const Models::WordModel& word, int cost) {
     offer_.clear();
     // The gold may have gone on a booster since the offer was made.
     if (cost > round_.mainPlayer.gold)
-        return round_.alerts.showAlertOverlay({.title = "اخطار", .contentText = "سکه کافی نداری!"});
+        return round_.warn("سکه کافی نداری!");
     round_.playPaidHint(word);
     round_.network.sendOn(round_.channel(), Requests::GameSpecialHint{.gameId = round_.game->id});
 }

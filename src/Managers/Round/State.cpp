@@ -1,10 +1,12 @@
 #include "Managers/Round/State.h"
 
 #include "Data/Theme.h"
+#include "Managers/Alerts.h"
 #include "Managers/BoosterManager.h"
 #include "Managers/NetworkManager.h"
 #include "Models/Amount.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Managers::Round {
@@ -61,10 +63,13 @@ void State::setGold(std::optional<int> gold) {
     runtime.dispatch(EventData::Update_Gold{mainPlayer.gold});
 }
 
+void State::warn(std::string reason) const {
+    alerts.showAlertOverlay({.title = "اخطار", .contentText = std::move(reason)});
+}
+
 std::vector<int> pathOf(const Models::WordModel& word) {
-    std::vector<int> ids;
-    for (const Models::CellModel& cell : word.cellModelSet)
-        ids.push_back(cell.id);
+    std::vector<int> ids(word.cellModelSet.size());
+    std::ranges::transform(word.cellModelSet, ids.begin(), &Models::CellModel::id);
     return ids;
 }
 

@@ -3,7 +3,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Managers/InputManager.h"
-#include "Managers/Round/Services.h"
+#include "Managers/Round/Needs.h"
 #include "Models/GameModel.h"
 #include "Models/InGameRankModel.h"
 #include "Models/PlayerModel.h"
@@ -14,9 +14,9 @@ namespace Managers::Round {
 inline constexpr const char* unexpectedErrorText = "خطای غیر منتظره رخ داده است.";
 
 /// The one current round, and the few steps that all who work on it share. Between rounds it is empty.
-class State : public Services {
+class State : public Needs {
 public:
-    explicit State(const Services& services) : Services(services), scope(services.runtime) {}
+    explicit State(const Needs& needs) : Needs(needs), scope(needs.runtime) {}
 
     /// Requires a playable snapshot, and that the round before has been closed.
     void open(const Replies::GameSnapshot& snapshot, bool isTutorialRound);
@@ -30,6 +30,8 @@ public:
     void playPaidHint(Models::WordModel word);
     /// Takes over the gold that the server tells, if it does. This needs no round.
     void setGold(std::optional<int> gold);
+    /// Tells the player why something cannot be bought.
+    void warn(std::string reason) const;
 
     std::shared_ptr<Models::GameModel> game;
     std::shared_ptr<Models::InGameRankModel> rankModel;

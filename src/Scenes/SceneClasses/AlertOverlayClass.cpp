@@ -24,10 +24,7 @@ AlertOverlayClass::AlertOverlayClass(const Views::Context& context)
 void AlertOverlayClass::create() {
     const auto& alert = params<Route>();
     addPanel(content_, paths.Overlay_Folder + "alertBackground.png");
-    content_.add<Text>({.text = alert.title,
-                        .font = theme.fontSet.bold,
-                        .size = theme.fontSizeSet.big,
-                        .at = {0, heightAt(theme.alertTitleYRatioOnPhone, theme.alertTitleYRatioOnTablet)}});
+    addHeading(content_, alert.title, byTallness(theme.alertTitleYRatioOnPhone, theme.alertTitleYRatioOnTablet));
     buildButtons(alert);
     buildBody(alert);
 }
@@ -41,7 +38,7 @@ void AlertOverlayClass::show(Phase phase) {
 }
 
 double AlertOverlayClass::heightAt(double ratioOnPhone, double ratioOnTablet) const {
-    return ui.screen().height * ((ui.isTall() ? ratioOnPhone : ratioOnTablet) - 0.5);
+    return ui.screen().height * (byTallness(ratioOnPhone, ratioOnTablet) - 0.5);
 }
 
 void AlertOverlayClass::buildButtons(const Route& alert) {

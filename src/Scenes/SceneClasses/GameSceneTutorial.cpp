@@ -78,8 +78,8 @@ void GameSceneTutorial::waitUntilSelectingSecondWord(const Step&, Done done) {
 
 void GameSceneTutorial::pointAtScoreBoosterButton(const Step&, Done done) {
     board_.setBoardEnabled(false);
-    footer_.setBoosterEnabled(BoostModel::Score_Boost_Id, true);
-    footer_.setBoosterEnabled(BoostModel::Hint_Boost_Id, false);
+    footer_.setBoosterEnabled(BoostModel::scoreBoostId, true);
+    footer_.setBoosterEnabled(BoostModel::hintBoostId, false);
     footer_.pointAtBoostButton(std::move(done));
 }
 
@@ -113,8 +113,8 @@ void GameSceneTutorial::gotoMainMenuScene(const Step& step, const Done& done) {
 }
 
 void GameSceneTutorial::setBoostersEnabled(bool isEnabled) {
-    footer_.setBoosterEnabled(BoostModel::Score_Boost_Id, isEnabled);
-    footer_.setBoosterEnabled(BoostModel::Hint_Boost_Id, isEnabled);
+    footer_.setBoosterEnabled(BoostModel::scoreBoostId, isEnabled);
+    footer_.setBoosterEnabled(BoostModel::hintBoostId, isEnabled);
 }
 
 void GameSceneTutorial::finishHeldStep() {

@@ -22,17 +22,14 @@ void MobileNumberVerificationOverlayClass::create() {
     if (ui.isTall())
         panel.setY(panel.y() * 0.8);
 
-    add<Text>({.text = asksForNumber() ? "شماره تلفن" : "تاییدیه",
-               .font = theme.fontSet.bold,
-               .size = theme.fontSizeSet.big,
-               .at = ui.centeredAt(ui.isTall() ? theme.mobileOverlayTitleYRatioOnPhone
-                                               : theme.mobileOverlayTitleYRatioOnTablet)});
+    addHeading(*this, asksForNumber() ? "شماره تلفن" : "تاییدیه",
+               byTallness(theme.mobileOverlayTitleYRatioOnPhone, theme.mobileOverlayTitleYRatioOnTablet));
     buildButtons();
     buildEntry(dim.width());
 }
 
 void MobileNumberVerificationOverlayClass::buildButtons() {
-    const double ratio = ui.isTall() ? theme.mobileOverlayButtonYRatioOnPhone : theme.mobileOverlayButtonYRatioOnTablet;
+    const double ratio = byTallness(theme.mobileOverlayButtonYRatioOnPhone, theme.mobileOverlayButtonYRatioOnTablet);
     auto& confirm = addOverlayButton("confirmButton", "confirmButton.png", ratio, [this] { didPressConfirmButton(); });
     if (asksForNumber() && settings_._storeId != Constants::Stores::Bazaar) {
         setSideBySide(confirm, addOverlayButton("cancelButton", "Cancel.png", ratio,
@@ -45,7 +42,7 @@ void MobileNumberVerificationOverlayClass::buildEntry(double dimWidth) {
                          ui.screen().height / 3 * theme.nameOverlayTextFieldHeightRatio};
     field_ = &Components::UIComponents::addTextField(
         *this, ui,
-        {.id = "textField", .size = fieldSize, .at = ui.centeredAt(ui.isTall() ? 0.28 : 0.4), .isNumeric = true});
+        {.id = "textField", .size = fieldSize, .at = ui.centeredAt(byTallness(0.28, 0.4)), .isNumeric = true});
     field_->setVisible(false);
 
     const double wrapWidth = params<Route>().mustSetWidth ? ui.screen().width * theme.alertTextWidthRatio : 0;

@@ -33,6 +33,13 @@ Engine::Image& ParentSceneClass::addTitle(const std::string& path, Size size, do
     return add<Image>({.path = path, .size = size, .at = ui.centeredAt(heightRatio)});
 }
 
+void ParentSceneClass::addHeading(Group& parent, std::string text, double heightRatio) {
+    parent.add<Text>({.text = std::move(text),
+                      .font = theme.fontSet.bold,
+                      .size = theme.fontSizeSet.big,
+                      .at = parent.contentToLocal(ui.centeredAt(heightRatio))});
+}
+
 double ParentSceneClass::byShape(double onPhone, double onTablet) const {
     constexpr double tabletHeight = 480;
     return ui.screen().height > tabletHeight ? onPhone : onTablet;

@@ -42,7 +42,11 @@ protected:
     void addOverlayFrame(const std::string& panelPath);
     /// A title ribbon, centred at this fraction of the content height.
     Image& addTitle(const std::string& path, Size size, double heightRatio);
-    /// Chooses by whether the content area is taller than the least that it can be.
+    /// An overlay's heading in letters, centred at this fraction of the content height.
+    void addHeading(Group& parent, std::string text, double heightRatio);
+    /// Between a theme's "OnPhone" and "OnTablet" ratio, for an overlay on the alert's panel: by Context::isTall.
+    [[nodiscard]] double byTallness(double onPhone, double onTablet) const { return ui.isTall() ? onPhone : onTablet; }
+    /// The same for the other overlays, to which every screen that is taller than 2:3 is a phone's.
     [[nodiscard]] double byShape(double onPhone, double onTablet) const;
     /// An overlay's icon key, from the overlay folder, centred at this fraction of the content height.
     ButtonComponent& addOverlayButton(const std::string& buttonId, const std::string& imageName, double heightRatio,

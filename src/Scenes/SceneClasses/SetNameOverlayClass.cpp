@@ -8,13 +8,9 @@ namespace Scenes::SceneClasses {
 
 void SetNameOverlayClass::create() {
     addOverlayFrame(paths.Overlay_Folder + "alertBackground.png");
-    add<Text>({.text = "ثبت نام",
-               .font = theme.fontSet.bold,
-               .size = theme.fontSizeSet.big,
-               .at = ui.centeredAt(ui.isTall() ? theme.nameOverlayTitleYRatioOnPhone
-                                               : theme.nameOverlayTitleYRatioOnTablet)});
+    addHeading(*this, "ثبت نام", byTallness(theme.nameOverlayTitleYRatioOnPhone, theme.nameOverlayTitleYRatioOnTablet));
     addOverlayButton("confirmButton", "confirmButton.png",
-                     ui.isTall() ? theme.nameOverlayButtonYRatioOnPhone : theme.nameOverlayButtonYRatioOnTablet,
+                     byTallness(theme.nameOverlayButtonYRatioOnPhone, theme.nameOverlayButtonYRatioOnTablet),
                      [this] { confirm(); });
     buildField();
 }
@@ -54,10 +50,9 @@ void SetNameOverlayClass::confirm() {
 
 /// The alert takes this overlay's place, and its button brings a new one.
 void SetNameOverlayClass::refuse(std::string reason) {
-    Data::AlertOverlayParams alert = Managers::Alerts::failure(std::move(reason));
+    const auto askAgain = [&manager = scenes()] { manager.showOverlay(Route{}, {.isModal = true, .fade = 500ms}); };
+    auto alert = Managers::Alerts::deadEnd(std::move(reason), askAgain);
     alert.hideWithoutAnimation = true;
-    alert.mustBeAnswered = true;
-    alert.firstButtonAction = [&manager = scenes()] { manager.showOverlay(Route{}, {.isModal = true, .fade = 500ms}); };
     ui.alerts.showAlertOverlay(std::move(alert));
 }
 

@@ -150,14 +150,9 @@ void WaitingSceneClass::readyToStartGame(const Models::JoinedPlayers& players) {
 }
 
 void WaitingSceneClass::askBeforeLeaving() {
-    ui.alerts.showAlertOverlay(
-        {.title = "انصراف",
-         .contentText = "آیا می‌خوای از بازی با دوستانت انصراف بدی؟",
-         .mustSetWidth = true,
-         .firstButtonText = "آره",
-         .firstButtonAction = visit.guard([this] { runtime().dispatch(EventData::Game_With_Friends_Left{}); }),
-         .hasSecondButton = true,
-         .secondButtonText = "نه"});
+    ui.alerts.showAlertOverlay(Managers::Alerts::question(
+        "انصراف", "آیا می‌خوای از بازی با دوستانت انصراف بدی؟", "آره",
+        visit.guard([this] { runtime().dispatch(EventData::Game_With_Friends_Left{}); })));
 }
 
 void WaitingSceneClass::showStatus(const std::string& text) {

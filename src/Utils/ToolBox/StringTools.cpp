@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 
 namespace Utils::ToolBox::StringTools {
 namespace {
 
 std::size_t characterLength(unsigned char leadByte) {
-    return leadByte < 0xC0 ? 1 : leadByte < 0xE0 ? 2 : leadByte < 0xF0 ? 3 : 4;
+    return std::clamp(std::countl_one(leadByte), 1, 4);
 }
 
 std::size_t skipCharacters(std::string_view text, std::size_t position, long count) {

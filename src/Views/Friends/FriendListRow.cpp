@@ -49,13 +49,11 @@ void FriendListRow::buildActionArea() {
 }
 
 bool FriendListRow::handleTouch(DisplayObject& area, const TouchEvent& touch) {
-    constexpr double dragDistance = 10;
     if (touch.phase == TouchEvent::Phase::Began) {
         area.takeFocus();
         askForConfirmation();
-    } else if (touch.phase == TouchEvent::Phase::Moved && std::abs(touch.travel().x) > dragDistance) {
-        scrollView_.takeTouch(touch);
     }
+    scrollView_.takeSidewaysDrag(touch);
     return true;
 }
 

@@ -36,7 +36,8 @@ void FriendTabView::hide() {
 Managers::FriendshipManager::OnPlayers FriendTabView::showingPlayers() {
     return [this](const Replies::PlayerList& reply) {
         emptyText.setVisible(!reply.players);
-        list.updateList(reply.players ? friendship.getFriends(*reply.players) : std::vector<Models::FriendModel>());
+        list.updateList(reply.players ? Managers::FriendshipManager::getFriends(*reply.players)
+                                      : std::vector<Models::FriendModel>());
     };
 }
 

@@ -46,13 +46,12 @@ MainMenuSceneHeader::MainMenuSceneHeader(const Context& context, const Params& p
 }
 
 void MainMenuSceneHeader::buildLevelAndRank(double leftEdge) {
-    const double sealSide = theme.mainMenuSceneHeightRatio - 4;
     const Size frame{theme.mainMenuSceneRankWidthRatio, theme.mainMenuSceneRankHeightRatio};
     const Size rankFrame{frame.width, frame.height * 1.1};
-    const double frameX = sealSide / 4 + frame.width / 2;
+    const double frameX = sealSide() / 4 + frame.width / 2;
     // The seal covers the frames' left ends, so what they show stands in the middle of the rest.
-    const double labelX = frameX + sealSide / 8 - 2;
-    auto& group = add<Group>(Point{leftEdge + sealSide / 2, 0});
+    const double labelX = frameX + sealSide() / 8 - 2;
+    auto& group = add<Group>(Point{leftEdge + sealSide() / 2, 0});
 
     const auto& xpFrame = group.add<Image>(
         {.path = paths.MainMenuScene_Folder + "levelFrameR.png", .size = frame, .at = {frameX, -frame.height / 2}});
@@ -67,10 +66,10 @@ void MainMenuSceneHeader::buildLevelAndRank(double leftEdge) {
     group.add<Image>({.path = paths.MainMenuScene_Folder + "rankFrame.png", .size = rankFrame, .at = {frameX, rankY}});
     rankLabel_ = &group.add<Text>({.font = theme.fontSet.normal, .at = {labelX, rankY}});
 
-    group.add<Image>({.path = paths.MainMenuScene_Folder + "levelFrameC.png", .size = Size::square(sealSide)});
+    group.add<Image>({.path = paths.MainMenuScene_Folder + "levelFrameC.png", .size = Size::square(sealSide())});
     playerLevelText_ = &group.add<Text>({.font = theme.fontSet.dinar});
 
-    auto& touchArea = group.add<Rect>({.size = {frame.width + sealSide, sealSide}, .at = {frame.width / 2, 0}});
+    auto& touchArea = group.add<Rect>({.size = {frame.width + sealSide(), sealSide()}, .at = {frame.width / 2, 0}});
     touchArea.id = "rankButton";
     touchArea.onTouchEnded([this] { openRankings(); });
 }
@@ -100,11 +99,10 @@ void MainMenuSceneHeader::buildRestoreButton(double rightEdge) {
 }
 
 void MainMenuSceneHeader::updateValues() {
-    const double sealSide = theme.mainMenuSceneHeightRatio - 4;
     const std::string rank = mainPlayer_.rank ? convertEnglishNumberToPersian(*mainPlayer_.rank) : " -";
-    fit(*playerLevelText_, convertEnglishNumberToPersian(mainPlayer_.level), theme.fontSizeSet.big, sealSide * 0.58);
+    fit(*playerLevelText_, convertEnglishNumberToPersian(mainPlayer_.level), theme.fontSizeSet.big, sealSide() * 0.58);
     fit(*rankLabel_, " رتبه‌ی" + rank, theme.fontSizeSet.small,
-        theme.mainMenuSceneRankWidthRatio - sealSide / 4 - 6);
+        theme.mainMenuSceneRankWidthRatio - sealSide() / 4 - 6);
     progressBar_->setValue(mainPlayer_.getLevelProgressPercentage());
     updateGold();
 }

@@ -35,6 +35,7 @@ private:
     void buildRestoreButton(double rightEdge);
     void updateGold();
     void openRankings();
+    [[nodiscard]] double sealSide() const { return theme.mainMenuSceneHeightRatio - 4; }
 
     const Models::PlayerModel& mainPlayer_;
     Libs::FlurryLibrary& analytics_;

@@ -1,13 +1,13 @@
 #include "Views/Profile/ProfileCustomizableView.h"
 
 #include "Components/UIComponents/ProfileHorizontalItemComponent.h"
+#include "Components/UIComponents/ThemedWidgets.h"
 #include "Data/Definitions/EventData.h"
 #include "Data/MoodsData.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Managers/Routes.h"
 #include "Models/PlayerModel.h"
 #include "Utils/ToolBox/StringTools.h"
-#include "Views/ProfileIndicatorView.h"
 
 namespace Views {
 
@@ -34,10 +34,8 @@ ProfileCustomizableView::ProfileCustomizableView(const Context& context, const M
     placeRow(mood, 3);
     scope.listen([&mood](const EventData::Mood_Updated& event) { mood.setValue(event.mood); });
 
-    add<ProfileIndicatorView>(ui, {.frameSize = frame.height() * theme.profileIndicatorSizeRatioInProfileView,
-                                   .imageName = paths.Profile_Folder + "avatarFrame.png",
-                                   .hasBackground = true,
-                                   .at = level.position()})
+    Components::UIComponents::addAvatar(*this, ui, frame.height() * theme.profileIndicatorSizeRatioInProfileView,
+                                        level.position())
         .setLeft(frame.left() + theme.profileCustomizableViewIconMargin);
 }
 

@@ -1,6 +1,7 @@
 #include "Views/Ranking/RankingView.h"
 
 #include "Components/UIComponents/TableComponent.h"
+#include "Utils/ToolBox/TableTools.h"
 
 #include <algorithm>
 
@@ -8,25 +9,14 @@ namespace Views {
 namespace {
 
 using Components::UIComponents::TableComponent;
-using Players = std::vector<Wire::PlayerModel>;
+using Utils::ToolBox::TableTools::getTableColumnsData;
+using Player = Wire::PlayerModel;
+using Players = std::vector<Player>;
 
 /// Counted from 1; 0 when the player is not listed.
 int positionOf(const std::string& playerId, const Players& players) {
     const auto found = std::ranges::find_if(players, [&](const auto& player) { return player.id == playerId; });
     return found == players.end() ? 0 : static_cast<int>(found - players.begin()) + 1;
-}
-
-std::vector<std::vector<std::string>> columnsOf(const Players& players) {
-    const auto cell = [](std::optional<int> number) { return number ? std::to_string(*number) : ""; };
-    std::vector<std::string> ranks;
-    std::vector<std::string> names;
-    std::vector<std::string> scores;
-    for (const Wire::PlayerModel& player : players) {
-        ranks.push_back(cell(player.rank));
-        names.push_back(player.name.value_or(""));
-        scores.push_back(cell(player.score));
-    }
-    return {ranks, names, scores};
 }
 
 } // namespace
@@ -48,7 +38,7 @@ RankingView::RankingView(const Context& context, const Replies::Ranking& ranking
 
 TableComponent& RankingView::addTable(const Table& table, const Players& players) {
     return add<TableComponent>(ui, {.id = table.id,
-                                    .data = columnsOf(players),
+                                    .data = getTableColumnsData(players, &Player::rank, &Player::name, &Player::score),
                                     .header = table.title,
                                     .width = 0.9 * ui.screen().width,
                                     .numberOfVisibleRows = table.visibleRows,

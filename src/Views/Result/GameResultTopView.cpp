@@ -5,7 +5,6 @@
 #include "Models/PlayerModel.h"
 #include "Utils/ToolBox/StringTools.h"
 #include "Views/ParticleEffectView.h"
-#include "Views/ProfileIndicatorView.h"
 #include "Views/Result/GameResultRankView.h"
 
 namespace Views {
@@ -21,10 +20,7 @@ GameResultTopView::GameResultTopView(const Context& context, const Params& param
     const double height = ui.screen().height;
     add<Image>({.path = paths.ResultView_Folder + "resultRankingBackground.png", .size = ui.screen()});
     buildRibbon(params.result.playerRankNumber);
-    const auto& avatar = add<ProfileIndicatorView>(ui, {.frameSize = 0.1 * height,
-                                                        .imageName = paths.Profile_Folder + "avatarFrame.png",
-                                                        .hasBackground = true,
-                                                        .at = {0, -0.24 * height}});
+    const auto& avatar = addAvatar(*this, ui, 0.1 * height, {0, -0.24 * height});
     const auto& bar = buildLevel(params.mainPlayer, avatar.bottom());
     const auto& confirm = add<ButtonComponent>(ui, {.id = "backButton",
                                                     .imageName = paths.ResultView_Folder + "confirmButton.png",

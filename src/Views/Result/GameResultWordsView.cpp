@@ -3,6 +3,7 @@
 #include "Components/UIComponents/ButtonComponent.h"
 #include "Components/UIComponents/TableComponent.h"
 #include "Managers/WordManager.h"
+#include "Utils/ToolBox/TableTools.h"
 
 namespace Views {
 namespace {
@@ -31,16 +32,11 @@ GameResultWordsView::GameResultWordsView(const Context& context, const Params& p
 
 Engine::DisplayObject& GameResultWordsView::buildList(const std::string& listId, const std::string& header,
                                                       const WordList& list) {
-    std::vector<std::string> texts;
-    std::vector<std::string> scores;
-    for (const auto& word : list) {
-        texts.push_back(word.text);
-        scores.push_back(std::to_string(word.score));
-    }
+    using Word = WordList::value_type;
     const bool hasRoomForNine = 9 * rowHeight <= ui.screen().height * theme.gameResultWordsViewHeightRatio;
     auto& table = add<TableComponent>(
         ui, {.id = listId,
-             .data = {std::move(texts), std::move(scores)},
+             .data = Utils::ToolBox::TableTools::getTableColumnsData(list, &Word::text, &Word::score),
              .header = header,
              .width = 0.32 * ui.screen().width,
              .numberOfVisibleRows = hasRoomForNine ? 9 : 8,

@@ -115,17 +115,14 @@ void BoardView::setBoardEnabled(bool isEnabled) {
 }
 
 void BoardView::updateCellViewById(int cellId, std::optional<int> colorCode) {
-    const Status status = colorCode ? Status::Opponent : Status::Correct;
-    if (CellView* cell = find(cellId)) {
-        cell->setStatus(status);
-        cell->setFilter(status, colorCode);
-    }
+    if (CellView* cell = find(cellId))
+        cell->become(colorCode ? Status::Opponent : Status::Correct, colorCode);
 }
 
 void BoardView::changeCellColor(const EventData::Change_Cell_Color& event) {
     for (CellView* cell : viewsOf(event.cellsIdSet)) {
         if (event.colorCode)
-            updateCellViewById(cell->cellId(), event.colorCode);
+            cell->become(Status::Opponent, event.colorCode);
         else
             cell->setFilter(event.wordStatus, {});
     }
@@ -212,8 +209,7 @@ void BoardView::playHintedWord(const Models::WordModel& word, int middleCellId) 
         found.selectedCellViewSet.emplace_back(*cell, cell->lifetime());
         cell->createFireWork();
         hintedWords_.after(std::min(delay, lastHintedLetter), [cell] {
-            cell->setStatus(Status::Touched);
-            cell->setFilter(Status::Touched, {});
+            cell->become(Status::Touched);
             cell->punch();
         });
         delay += hintedLetterInterval;
@@ -253,8 +249,11 @@ void BoardView::animateWordScore(const EventData::Animate_Word_Score& event) {
     // At a side of the screen it steps inwards by its own width, which leaves room for it to grow.
     const double room = std::min(popUp.textWidth(), ui.screen().width / 2);
     const double edge = theme.cellSize / 2;
-    const double step = popUp.x() <= edge ? room : popUp.x() >= ui.screen().width - edge ? -room : 0;
-    popUp.setX(std::clamp(popUp.x() + step, room, ui.screen().width - room));
+    if (popUp.x() <= edge)
+        popUp.setX(popUp.x() + room);
+    else if (popUp.x() >= ui.screen().width - edge)
+        popUp.setX(popUp.x() - room);
+    popUp.setX(std::clamp(popUp.x(), room, ui.screen().width - room));
     popUp.play(0.9, Easing::outBack);
 }
 

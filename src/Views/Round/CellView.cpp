@@ -16,7 +16,6 @@ namespace {
 
 namespace EffectManager = Managers::EffectManager;
 
-constexpr double dragThreshold = 10;
 constexpr Engine::Point scoreInset{5, 2};
 constexpr double tileCornerRadius = 10;
 constexpr std::string_view correctEffectTag = "showCorrectEffect";
@@ -107,8 +106,7 @@ void CellView::stopCorrectEffect() {
 
 void CellView::correctWordEffects() {
     stopCorrectEffect();
-    setStatus(Status::Correct);
-    setFilter(Status::Correct, {});
+    become(Status::Correct);
     EffectManager::rotate(ui.audio, face_, 250ms, 360);
 
     if (!fireWork_)
@@ -143,16 +141,16 @@ bool CellView::handleTouch(const TouchEvent& touch) {
         touchArea_.takeFocus();
         if (cellStatus_ == Status::Normal || cellStatus_ == Status::Correct)
             punch();
-    } else if (!touchArea_.hasFocus()) {
-        // A finger that came down elsewhere and only passes by chooses no letter.
-    } else if (touch.phase == TouchEvent::Phase::Moved) {
-        if (std::abs(touch.travel().x) > dragThreshold)
-            scrollView_.takeTouch(touch);
-    } else {
-        touchArea_.releaseFocus();
-        if (touch.phase == TouchEvent::Phase::Ended && isEnabled_)
-            reportTap();
+        return true;
     }
+    // A finger that came down elsewhere and only passes by chooses no letter.
+    if (!touchArea_.hasFocus())
+        return true;
+    scrollView_.takeSidewaysDrag(touch);
+    if (touch.isOver())
+        touchArea_.releaseFocus();
+    if (touch.phase == TouchEvent::Phase::Ended && isEnabled_)
+        reportTap();
     return true;
 }
 

@@ -22,8 +22,8 @@ GameSceneFooterView::GameSceneFooterView(const Context& context, const Params& p
     const double side = bar.right - theme.roundButtonDiameter / 2 - theme.roundButtonSideMargin;
     const double keysY = bar.top + topPadding + theme.gameSceneButtonHeight / 2;
     buildCheckButton({side, keysY}, params.submit);
-    buildBooster(params, BoostModel::Score_Boost_Id, "boostScore", {-side, keysY});
-    buildBooster(params, BoostModel::Hint_Boost_Id, "boostHint", {0, keysY});
+    buildBooster(params, BoostModel::scoreBoostId, "boostScore", {-side, keysY});
+    buildBooster(params, BoostModel::hintBoostId, "boostHint", {0, keysY});
     listen();
 }
 
@@ -64,7 +64,7 @@ void GameSceneFooterView::listen() {
             runtime().dispatch(New_Cell_Get_Touched{});
         }
     });
-    if (BoosterView* hint = find(BoostModel::Hint_Boost_Id)) {
+    if (BoosterView* hint = find(BoostModel::hintBoostId)) {
         scope.on<Shake_Hint_Button>([hint] { hint->button.shake(); });
         scope.on<Stop_Shaking_Hint_Button>([hint] { hint->button.stopShaking(); });
     }
@@ -102,7 +102,7 @@ void GameSceneFooterView::pointAtCheckButton(Action tutorialCallback) {
 }
 
 void GameSceneFooterView::pointAtBoostButton(Action tutorialCallback) {
-    if (BoosterView* booster = find(BoostModel::Score_Boost_Id)) {
+    if (BoosterView* booster = find(BoostModel::scoreBoostId)) {
         booster->setTutorialCallback(std::move(tutorialCallback));
         booster->pointAtButton();
     }

@@ -1,11 +1,11 @@
 #include "Views/Round/GameSceneHeaderView.h"
 
 #include "Components/UIComponents/RankIndicatorComponent.h"
+#include "Components/UIComponents/ThemedWidgets.h"
 #include "Data/Definitions/RoundEventData.h"
 #include "Models/PlayerModel.h"
 #include "Utils/ToolBox/StringTools.h"
 #include "Utils/ToolBox/TimeTools.h"
-#include "Views/ProfileIndicatorView.h"
 #include "Views/Round/GameSceneLabel.h"
 
 #include <algorithm>
@@ -36,10 +36,7 @@ GameSceneHeaderView::GameSceneHeaderView(const Context& context, const Params& p
 }
 
 Engine::DisplayObject& GameSceneHeaderView::buildAvatar(const Engine::Box& bar) {
-    auto& avatar = add<ProfileIndicatorView>(ui, {.frameSize = theme.gameSceneProfileBackGroundSize,
-                                                  .imageName = paths.Profile_Folder + "avatarFrame.png",
-                                                  .hasBackground = true,
-                                                  .at = {0, -gap / 2}});
+    auto& avatar = Components::UIComponents::addAvatar(*this, ui, theme.gameSceneProfileBackGroundSize, {0, -gap / 2});
     avatar.setLeft(bar.left + gap);
     return avatar;
 }

@@ -35,20 +35,18 @@ TEST_F(TouchRouterTest, ATouchGoesFromFrontToBackAndFromChildToGroupUntilHandled
     EXPECT_EQ(log, (Log{"front began", "child began", "group began", "back began"}));
 }
 
-TEST_F(TouchRouterTest, OnlyWhatIsShownOrHitTestableIsTouchedAndOnlyWhereItIsDrawn) {
+TEST_F(TouchRouterTest, OnlyWhatIsShownIsTouchedAndOnlyWhereItIsDrawn) {
     watch(addSquare(stage), "hidden").setVisible(false);
     watch(addSquare(stage), "faded").setAlpha(0);
     watch(addSquare(stage), "collapsed").setScale(0);
     auto& clipped = stage.add<Group>();
     clipped.setClip({0, 0, 90, 90});
     watch(addSquare(clipped), "clipped");
-    auto& ghost = watch(addSquare(stage), "ghost");
-    ghost.setVisible(false);
-    ghost.setHitTestable(true);
+    watch(addSquare(stage), "plain");
     watch(stage.add<Rect>({.size = {100, 4}, .at = {100, 60}}), "turned").setRotation(90);
 
     device.press(middle);
-    EXPECT_EQ(log, (Log{"turned began", "ghost began"}));
+    EXPECT_EQ(log, (Log{"turned began", "plain began"}));
 }
 
 TEST_F(TouchRouterTest, TheFocusGetsTheRestOfItsTouchAndNoMore) {

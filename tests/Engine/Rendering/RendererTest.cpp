@@ -27,7 +27,7 @@ TEST_F(RendererTest, OnlyWhatVisiblyChangedIsPainted) {
     EXPECT_EQ(device.paint(), 405 * 720);
 
     device.advance(70ms);
-    square.setFill(red);
+    square.setSize({20, 20});
     square.setX(60);
     square.setX(50);
     EXPECT_EQ(device.paint(), 0);
@@ -72,8 +72,8 @@ public:
         // clang-format off
         switch (random_.integer(0, 11)) {
         case 0:  return object.setPosition(somewhere());
-        case 1:  return object.setScale(distorts_ && random_.integer(0, 1) ? random_.real(0, 2) : 1);
-        case 2:  return object.setRotation(distorts_ && random_.integer(0, 1) ? random_.real(0, 360) : 0);
+        case 1:  return object.setScale(distorts_ && random_.integer(0, 1) == 1 ? random_.real(0, 2) : 1);
+        case 2:  return object.setRotation(distorts_ && random_.integer(0, 1) == 1 ? random_.real(0, 360) : 0);
         case 3:  return object.setAlpha(random_.real(0, 1.5));
         case 4:  return object.setVisible(random_.integer(0, 2) > 0);
         case 5:  return object.toFront();

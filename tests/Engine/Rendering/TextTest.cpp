@@ -61,7 +61,7 @@ TEST_F(TextTest, TextOfAnyLengthCanBeKeptToAWidthOrANumberOfLines) {
     const double line = show({"یک"}).height();
     std::string endless;
     for (int i = 0; i < 20'000; ++i)
-        endless += i % 7 ? "نام " : "name\n";
+        endless += i % 7 != 0 ? "نام " : "name\n";
 
     const Size oneLine = show({.text = endless, .maxWidth = 100}).size();
     EXPECT_THAT(oneLine.width, testing::AllOf(testing::Gt(70), testing::Le(100.5)));
@@ -74,7 +74,8 @@ TEST_F(TextTest, ACutThroughJoinedLettersKeepsToItsRoomWhereverItFalls) {
     std::string text;
     for (int i = 0; i < 20; ++i)
         text += "متن بسیار بلند ";
-    for (double room = 60; room < 200; ++room) {
+    for (int units = 60; units < 200; ++units) {
+        const double room = units;
         EXPECT_LE(show({.text = text, .maxWidth = room}).width(), room + 0.5);
         EXPECT_NEAR(show({.text = text, .wrapWidth = room, .maxLines = 2}).height(), 2 * line, 0.1) << room;
     }

@@ -43,7 +43,11 @@ struct GameResult : World {
         client.wait(1s);
     }
 
-    int page() const { return client.find("backButton") ? 1 : client.find("confirmButton") ? 2 : 0; }
+    int page() const {
+        if (client.find("backButton"))
+            return 1;
+        return client.find("confirmButton") ? 2 : 0;
+    }
 };
 
 TEST_F(GameResult, ShowsThePlaceThePlayersAndFillerRows) {

@@ -22,7 +22,7 @@ class NetworkManager;
 namespace Managers::Round {
 
 /// What a round needs of the rest of the game.
-struct Services {
+struct Needs {
     Engine::Runtime& runtime;
     NetworkManager& network;
     Alerts& alerts;
