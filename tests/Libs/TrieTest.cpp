@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sstream>
+#include <tuple>
 
 using Libs::Trie;
 using namespace testing;
@@ -56,7 +57,7 @@ TEST(Trie, NeverReadsOutsideAFileWhoseChecksumWasMadeToFit) {
         const auto checksum = Libs::TrieFormat::checksumOf(forged.substr(sizeof(Header)));
         std::memcpy(&forged[offsetof(Header, checksum)], &checksum, sizeof checksum);
         try {
-            Trie::createTrie(forged).isWord("سیراب");
+            std::ignore = Trie::createTrie(forged).isWord("سیراب");
         } catch (const std::runtime_error&) {
             ++refusals;
         }
