@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <malloc.h>
 #include <stdexcept>
 
 namespace Engine {
@@ -50,8 +51,15 @@ bool wasAskedToEnd() {
     });
 }
 
+/// Left to itself the allocator soon takes pictures from the heap, and keeps the holes that they leave there.
+void givePicturesPagesOfTheirOwn() {
+    constexpr int smallestInBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, smallestInBytes);
+}
+
 int run(const Game& game, const Options& options, char** argv) {
     catchSignals();
+    givePicturesPagesOfTheirOwn();
     QApplication::setApplicationName(QString::fromStdString(game.name));
     int onlyTheProgramName = 1;
     const auto application = connectToDisplay(onlyTheProgramName, argv);

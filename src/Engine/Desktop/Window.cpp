@@ -6,11 +6,19 @@
 #include "Engine/Rendering/Conversions.h"
 #include "Engine/Rendering/Renderer.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
+
+/// Waking up is all that a still screen costs, so after a while it is done less often. The while is longer than a
+/// second, which keeps a screen with a ticking clock at the full rate.
+constexpr int stillFramesBeforeResting = 90;
+constexpr int framesPerSecondAtRest = 15;
 
 bool isBackKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_Escape && !event.isAutoRepeat();
@@ -72,8 +80,10 @@ void Window::changeEvent(QEvent* event) {
 }
 
 void Window::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        runtime_->touches().press(fingerAt(*event));
+    if (event->button() != Qt::LeftButton)
+        return;
+    wake();
+    runtime_->touches().press(fingerAt(*event));
 }
 
 void Window::mouseMoveEvent(QMouseEvent* event) {
@@ -105,12 +115,27 @@ void Window::startFrames() {
 
 /// A timer counts whole milliseconds, and one of 16 would outrun the screen. Frames that were missed are not made up.
 void Window::scheduleFrame() {
-    const auto period = std::chrono::nanoseconds(1s) / runtime_->display().framesPerSecond;
+    const int rate = isResting() ? framesPerSecondAtRest : runtime_->display().framesPerSecond;
+    const auto period = std::chrono::nanoseconds(1s) / rate;
     const auto now = std::chrono::steady_clock::now();
     nextFrame_ += period;
     if (nextFrame_ < now)
         nextFrame_ = now + period;
     frames_.start(std::chrono::round<std::chrono::milliseconds>(nextFrame_ - now));
+}
+
+bool Window::isResting() const {
+    return stillFrames_ >= stillFramesBeforeResting;
+}
+
+/// Game time is brought up to date first, or what the touch sets in motion would start part of the way through.
+void Window::wake() {
+    const bool wasResting = isResting();
+    stillFrames_ = 0;
+    if (wasResting) {
+        nextFrame_ = {};
+        runFrame();
+    }
 }
 
 void Window::runFrame() {
@@ -137,7 +162,10 @@ void Window::render() {
     Renderer& renderer = runtime_->renderer();
     renderer.setScreenSize(sizeInPixels());
     const QTransform pixelsToWindow = QTransform::fromScale(1 / devicePixelRatio(), 1 / devicePixelRatio());
-    for (const QRect& patch : renderer.update())
+    const QRegion damage = renderer.update();
+    const bool isTouched = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+    stillFrames_ = damage.isEmpty() && !isTouched ? std::min(stillFrames_ + 1, stillFramesBeforeResting) : 0;
+    for (const QRect& patch : damage)
         update(pixelsToWindow.mapRect(QRectF(patch)).toAlignedRect());
 }
 

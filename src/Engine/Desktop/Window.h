@@ -39,6 +39,8 @@ protected:
 private:
     void startFrames();
     void scheduleFrame();
+    [[nodiscard]] bool isResting() const;
+    void wake();
     void runFrame();
     void render();
     [[nodiscard]] Point fingerAt(const QMouseEvent& event) const;
@@ -47,6 +49,7 @@ private:
     QTimer frames_;
     QElapsedTimer sinceLastFrame_;
     std::chrono::steady_clock::time_point nextFrame_;
+    int stillFrames_ = 0;
 };
 
 } // namespace Engine

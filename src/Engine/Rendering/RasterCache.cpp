@@ -11,18 +11,30 @@
 namespace Engine {
 namespace {
 
-/// Enough for a scene, an overlay and the scene that the player will go back to.
-constexpr qsizetype budgetInScreens = 8;
+/// Enough for a scene and an overlay, with all that moves in them.
+constexpr qsizetype budgetInScreens = 5;
 /// In bytes. Small pictures are wanted at one size after another; a large one is a background, and wanted at one.
 constexpr qsizetype largestOriginalKept = 128 * 1024;
 
 QRect partShown(const Picture& picture, QSize whole, QSize target) {
-    const QRect frame = snapped(Transform::placing({}, whole.width(), whole.height(), 0).map(picture.frame));
+    const QRect frame =
+        snapped(Transform::placing({}, whole.width(), whole.height(), 0).map(picture.frame)) & QRect({}, whole);
     if (picture.fit == Picture::Fit::Stretch)
         return frame;
     QRect cut({}, target.scaled(frame.size(), Qt::KeepAspectRatio));
     cut.moveCenter(frame.center());
     return cut & frame;
+}
+
+QImage resampled(const QImage& whole, const QRect& part, QSize size) {
+    if (part.isEmpty())
+        return {};
+    if (part.size() == size)
+        return whole.copy(part);
+    // A view of the part, since a copy of a background's would weigh megabytes.
+    const QImage view(whole.constScanLine(part.top()) + part.left() * sizeof(QRgb), part.width(), part.height(),
+                      whole.bytesPerLine(), whole.format());
+    return view.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -38,12 +50,8 @@ QImage RasterCache::picture(const Picture& picture, QSize size) {
     if (const QImage* known = images_.object(key))
         return *known;
 
-    QImage image = original(picture.path);
-    if (image.isNull())
-        return remember(key, image);
-    if (const QRect part = partShown(picture, image.size(), size); part != image.rect())
-        image = image.copy(part);
-    return remember(key, image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QImage whole = original(picture.path);
+    return remember(key, whole.isNull() ? whole : resampled(whole, partShown(picture, whole.size(), size), size));
 }
 
 QImage RasterCache::text(const ShapedText& text, Color color, double pixelsPerUnit) {
