@@ -1,8 +1,8 @@
 // The board's letter cells, one look for each state.
-import { key } from '../shared/keys.mjs';
-import { amber, opponents, red, slate, turquoise, white } from '../shared/palette.mjs';
-import { centred, faded } from '../shared/svg.mjs';
-import { star } from '../shared/symbols.mjs';
+import { key } from '../common/keys.mjs';
+import { amber, opponents, red, slate, turquoise, white } from '../common/palette.mjs';
+import { centred, faded } from '../common/svg.mjs';
+import { star } from '../common/symbols.mjs';
 
 /** Owned cells carry a faint star, so that they stand out by more than their colour. */
 const owned = star(19, { fill: faded(white, 0.14) });

@@ -1,10 +1,10 @@
 // What several screens share.
-import { backdropImage, skyline } from '../shared/backdrops.mjs';
-import { barImage, edging, screen } from '../shared/frames.mjs';
-import { key, keyImage, seal, signKeyImage } from '../shared/keys.mjs';
-import { amber, cream, gold, green, lapis, night, red, slate, turquoise, white } from '../shared/palette.mjs';
-import { at, centred, circle, down, face, faded, image, line, rect } from '../shared/svg.mjs';
-import { coin, icon, sign, sparkle, star } from '../shared/symbols.mjs';
+import { backdropImage, skyline } from '../common/backdrops.mjs';
+import { barImage, edging, screen } from '../common/frames.mjs';
+import { key, keyImage, seal, signKeyImage } from '../common/keys.mjs';
+import { amber, cream, gold, green, lapis, night, red, slate, turquoise, white } from '../common/palette.mjs';
+import { at, centred, circle, down, face, faded, image, line, rect } from '../common/svg.mjs';
+import { coin, icon, sign, sparkle, star } from '../common/symbols.mjs';
 
 /** Three frames of track and three of fill. They are shown at less than half their height, hence the flat ends. */
 const progressSheet = image(

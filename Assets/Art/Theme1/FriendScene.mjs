@@ -1,9 +1,9 @@
 // The friends scene.
-import { rowImage } from '../shared/frames.mjs';
-import { key } from '../shared/keys.mjs';
-import { gold, green, indigo, red, turquoise, white } from '../shared/palette.mjs';
-import { at, centred, circle, face, faded, line, path } from '../shared/svg.mjs';
-import { people, person, sign, tabImages } from '../shared/symbols.mjs';
+import { rowImage } from '../common/frames.mjs';
+import { key } from '../common/keys.mjs';
+import { gold, green, indigo, red, turquoise, white } from '../common/palette.mjs';
+import { at, centred, circle, face, faded, line, path } from '../common/svg.mjs';
+import { people, person, sign, tabImages } from '../common/symbols.mjs';
 
 const statusImage = (tone) =>
     centred(17, 17, circle(0, 0, 8.5, { fill: faded(tone.top, 0.25) }), circle(0, 0, 5.6, { fill: face(tone) }));

@@ -1,8 +1,8 @@
 // The bars above and below the board.
-import { barImage, edging, headerImage, wellImage } from '../shared/frames.mjs';
-import { gold, ivory } from '../shared/palette.mjs';
-import { centred, face, image, line, path } from '../shared/svg.mjs';
-import { coin, icon } from '../shared/symbols.mjs';
+import { barImage, edging, headerImage, wellImage } from '../common/frames.mjs';
+import { gold, ivory } from '../common/palette.mjs';
+import { centred, face, image, line, path } from '../common/svg.mjs';
+import { coin, icon } from '../common/symbols.mjs';
 
 /** The special hint's bubble. Its tail points to the owl; it stays below the clock and beside the ranks. */
 const bubble = 'M32 13H123q15 0 15 15V88.5q0 15 -15 15H32q-15 0 -15 -15V42L2 20L17 27q0 -14 15 -14Z';

@@ -1,9 +1,9 @@
 // The loading scene.
-import { backdropImage, halo, skyline, twinkles } from '../shared/backdrops.mjs';
-import { key } from '../shared/keys.mjs';
-import { amber, gold, night, turquoise, white } from '../shared/palette.mjs';
-import { at, centred, face, mirrored } from '../shared/svg.mjs';
-import { lettering, sparkle } from '../shared/symbols.mjs';
+import { backdropImage, halo, skyline, twinkles } from '../common/backdrops.mjs';
+import { key } from '../common/keys.mjs';
+import { amber, gold, night, turquoise, white } from '../common/palette.mjs';
+import { at, centred, face, mirrored } from '../common/svg.mjs';
+import { lettering, sparkle } from '../common/symbols.mjs';
 
 /** Two words of five letters, a row each: "contest" and "words". */
 const letters = [...'رقابت', ...'کلمات'];

@@ -1,10 +1,10 @@
 // The lottery cards and their scene.
-import { backdropImage, halo, skyline, twinkles } from '../shared/backdrops.mjs';
-import { barImage, frieze, medallion, screen, wellImage } from '../shared/frames.mjs';
-import { keyImage, seal, signKeyImage } from '../shared/keys.mjs';
-import { amber, gold, indigo, lapis, night, red, turquoise, white } from '../shared/palette.mjs';
-import { at, beads, centred, circle, down, face, faded, image, line, mirrored, path, rect } from '../shared/svg.mjs';
-import { icon, lettering, sparkle, star } from '../shared/symbols.mjs';
+import { backdropImage, halo, skyline, twinkles } from '../common/backdrops.mjs';
+import { barImage, frieze, medallion, screen, wellImage } from '../common/frames.mjs';
+import { keyImage, seal, signKeyImage } from '../common/keys.mjs';
+import { amber, gold, indigo, lapis, night, red, turquoise, white } from '../common/palette.mjs';
+import { at, beads, centred, circle, down, face, faded, image, line, mirrored, path, rect } from '../common/svg.mjs';
+import { icon, lettering, sparkle, star } from '../common/symbols.mjs';
 
 const cardPattern = [
     rect(-148, -51.5, 296, 103, { rx: 13, ...beads(faded(gold.lip, 0.5), 1.3, 4) }),

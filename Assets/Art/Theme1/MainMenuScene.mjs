@@ -1,11 +1,11 @@
 // The main menu and its header.
-import { backdropImage, halo, skyline, twinkles } from '../shared/backdrops.mjs';
-import { wellImage } from '../shared/frames.mjs';
-import { framedKeyImage, key, seal } from '../shared/keys.mjs';
-import { owl } from '../shared/owl.mjs';
-import { amber, gold, lapis, turquoise, white } from '../shared/palette.mjs';
-import { at, beads, centred, circle, face, faded, glow, line, path, rect, times, turned } from '../shared/svg.mjs';
-import { icon, lettering, people, sparkle } from '../shared/symbols.mjs';
+import { backdropImage, halo, skyline, twinkles } from '../common/backdrops.mjs';
+import { wellImage } from '../common/frames.mjs';
+import { framedKeyImage, key, seal } from '../common/keys.mjs';
+import { owl } from '../common/owl.mjs';
+import { amber, gold, lapis, turquoise, white } from '../common/palette.mjs';
+import { at, beads, centred, circle, face, faded, glow, line, path, rect, times, turned } from '../common/svg.mjs';
+import { icon, lettering, people, sparkle } from '../common/symbols.mjs';
 
 const playEmblem = [
     times(8, (index) => turned(index * 45, at(0, -53, sparkle(3.6, gold.top)))),

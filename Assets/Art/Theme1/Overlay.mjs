@@ -1,9 +1,9 @@
 // The alert, and the name, mobile-number, invitation and daily-task overlays.
-import { archImage, darkRow, medallion, ribbonImage, rowImage, rule, screen, tallArchImage } from '../shared/frames.mjs';
-import { key } from '../shared/keys.mjs';
-import { cream, gold, green, red, turquoise } from '../shared/palette.mjs';
-import { at, centred, circle, face, faded } from '../shared/svg.mjs';
-import { sign } from '../shared/symbols.mjs';
+import { archImage, darkRow, medallion, ribbonImage, rowImage, rule, screen, tallArchImage } from '../common/frames.mjs';
+import { key } from '../common/keys.mjs';
+import { cream, gold, green, red, turquoise } from '../common/palette.mjs';
+import { at, centred, circle, face, faded } from '../common/svg.mjs';
+import { sign } from '../common/symbols.mjs';
 
 /** These are shown both square and at 73 by 68, so they are drawn between the two. */
 const answer = (tone, emblem) => centred(70, 67, key(69, 56, tone, emblem));

@@ -1,7 +1,7 @@
 // What bursts from the cells of an accepted word.
-import { cream, gold, red, turquoise, white } from '../shared/palette.mjs';
-import { centred, circle, face, faded, glow } from '../shared/svg.mjs';
-import { sparkle, star } from '../shared/symbols.mjs';
+import { cream, gold, red, turquoise, white } from '../common/palette.mjs';
+import { centred, circle, face, faded, glow } from '../common/svg.mjs';
+import { sparkle, star } from '../common/symbols.mjs';
 
 const particle = (color, shape) =>
     centred(48, 48, circle(0, 0, 24, { fill: glow(faded(color, 0.5), faded(color, 0)) }), shape);

@@ -1,11 +1,11 @@
 // The profile, and the avatar wherever it is shown.
-import { backdropImage, halo, skyline } from '../shared/backdrops.mjs';
-import { darkRow, ribbonImage, rowImage, rule, wellImage } from '../shared/frames.mjs';
-import { framedKeyImage, key, keyImage, seal } from '../shared/keys.mjs';
-import { owl } from '../shared/owl.mjs';
-import { amber, gold, lapis, red, turquoise, white } from '../shared/palette.mjs';
-import { at, centred, faded, turned } from '../shared/svg.mjs';
-import { icon, iconImage, lettering, sign, sparkle, star } from '../shared/symbols.mjs';
+import { backdropImage, halo, skyline } from '../common/backdrops.mjs';
+import { darkRow, ribbonImage, rowImage, rule, wellImage } from '../common/frames.mjs';
+import { framedKeyImage, key, keyImage, seal } from '../common/keys.mjs';
+import { owl } from '../common/owl.mjs';
+import { amber, gold, lapis, red, turquoise, white } from '../common/palette.mjs';
+import { at, centred, faded, turned } from '../common/svg.mjs';
+import { icon, iconImage, lettering, sign, sparkle, star } from '../common/symbols.mjs';
 
 /** A word on little tiles, read from the right. */
 function tiles(word, side, tone) {

@@ -1,8 +1,8 @@
 // The rankings scene.
-import { headingRowImage, rowImage } from '../shared/frames.mjs';
-import { gold, indigo, night } from '../shared/palette.mjs';
-import { at, centred, face, group, line, path, rect } from '../shared/svg.mjs';
-import { lettering, star, tabImages } from '../shared/symbols.mjs';
+import { headingRowImage, rowImage } from '../common/frames.mjs';
+import { gold, indigo, night } from '../common/palette.mjs';
+import { at, centred, face, group, line, path, rect } from '../common/svg.mjs';
+import { lettering, star, tabImages } from '../common/symbols.mjs';
 
 const podium = (fill) => [
     group({ fill }, rect(-13, 2, 8, 9, { rx: 1.2 }), rect(-4, -2, 8, 13, { rx: 1.2 }), rect(5, 5, 8, 6, { rx: 1.2 })),

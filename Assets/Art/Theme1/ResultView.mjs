@@ -1,9 +1,9 @@
 // The two pages of a round's result.
-import { darkRow, headingRowImage, ribbonImage, rowImage, tallArchImage } from '../shared/frames.mjs';
-import { confirmKeyImage } from '../shared/keys.mjs';
-import { gold, lapis, red, slate, turquoise, white } from '../shared/palette.mjs';
-import { at, centred, circle, face, faded, image, line, rect } from '../shared/svg.mjs';
-import { iconImage, lettering, star } from '../shared/symbols.mjs';
+import { darkRow, headingRowImage, ribbonImage, rowImage, tallArchImage } from '../common/frames.mjs';
+import { confirmKeyImage } from '../common/keys.mjs';
+import { gold, lapis, red, slate, turquoise, white } from '../common/palette.mjs';
+import { at, centred, circle, face, faded, image, line, rect } from '../common/svg.mjs';
+import { iconImage, lettering, star } from '../common/symbols.mjs';
 
 const places = [
     ['اول', red],

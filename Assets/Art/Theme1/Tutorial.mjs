@@ -1,7 +1,7 @@
 // The mentor's speech bubble, the pointer and the word counter.
-import { gold, green, ivory, night, white } from '../shared/palette.mjs';
-import { at, centred, circle, faded, glow, image, line, path, turned } from '../shared/svg.mjs';
-import { icon, sign, star } from '../shared/symbols.mjs';
+import { gold, green, ivory, night, white } from '../common/palette.mjs';
+import { at, centred, circle, faded, glow, image, line, path, turned } from '../common/svg.mjs';
+import { icon, sign, star } from '../common/symbols.mjs';
 
 /** A nine-slice frame with corners of 40. The tail stays within its corner, in the lowest 7 units. */
 const bubble = 'M18 1.5H135q16.5 0 16.5 16.5V86q0 16.5 -16.5 16.5H26Q14 109 1.5 108.5Q7 103 7 94V13q0 -11.5 11 -11.5Z';

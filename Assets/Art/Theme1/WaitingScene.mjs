@@ -1,10 +1,10 @@
 // The waiting room.
-import { backdropImage, halo, skyline, twinkles } from '../shared/backdrops.mjs';
-import { ribbonImage, wellImage } from '../shared/frames.mjs';
-import { keyImage } from '../shared/keys.mjs';
-import { gold, indigo, night, red, white } from '../shared/palette.mjs';
-import { faded } from '../shared/svg.mjs';
-import { spinnerImage, star } from '../shared/symbols.mjs';
+import { backdropImage, halo, skyline, twinkles } from '../common/backdrops.mjs';
+import { ribbonImage, wellImage } from '../common/frames.mjs';
+import { keyImage } from '../common/keys.mjs';
+import { gold, indigo, night, red, white } from '../common/palette.mjs';
+import { faded } from '../common/svg.mjs';
+import { spinnerImage, star } from '../common/symbols.mjs';
 
 const place = (tone, starColor) => keyImage(72, 72, tone, star(28, { fill: starColor }), { radius: 16 });
 

@@ -8,7 +8,7 @@ namespace {
 
 using Engine::Color;
 
-// Blue, rose, lime, lilac and sand, as the opponents' tiles in Assets/Art/shared/palette.mjs.
+// Blue, rose, lime, lilac and sand, as the opponents' tiles in Assets/Art/common/palette.mjs.
 constexpr PlayerColors palePlayerColors{Color::hex(0xb5d4ff), Color::hex(0xffbccd), Color::hex(0xd3eea0),
                                         Color::hex(0xdbc6ff), Color::hex(0xf7e3b5)};
 constexpr PlayerColors darkPlayerColors{Color::hex(0x173f7a), Color::hex(0x7d1c3c), Color::hex(0x33520c),

@@ -1,8 +1,8 @@
 // The booster buttons, named as the server names the boosters.
-import { keyImage } from '../../shared/keys.mjs';
-import { gold, lapis, night, white } from '../../shared/palette.mjs';
-import { at, circle } from '../../shared/svg.mjs';
-import { icon, lettering, sign, spinnerImage } from '../../shared/symbols.mjs';
+import { keyImage } from '../../common/keys.mjs';
+import { gold, lapis, night, white } from '../../common/palette.mjs';
+import { at, circle } from '../../common/svg.mjs';
+import { icon, lettering, sign, spinnerImage } from '../../common/symbols.mjs';
 
 const double = [at(-9, 1.5, sign('cross', 14, lapis)), at(9, 2, lettering('۲', 34, gold.top, lapis.lip))];
 

@@ -1,8 +1,8 @@
 // The footer's confirm button, and the mark of a word whose meaning can be asked.
-import { confirmKeyImage, signKeyImage } from '../../shared/keys.mjs';
-import { slate, turquoise, white } from '../../shared/palette.mjs';
-import { at, centred, circle, face } from '../../shared/svg.mjs';
-import { lettering } from '../../shared/symbols.mjs';
+import { confirmKeyImage, signKeyImage } from '../../common/keys.mjs';
+import { slate, turquoise, white } from '../../common/palette.mjs';
+import { at, centred, circle, face } from '../../common/svg.mjs';
+import { lettering } from '../../common/symbols.mjs';
 
 export default {
     'confirmButtonOff.png': signKeyImage(74, 44, slate, 'check'),

@@ -1,8 +1,8 @@
 // The mood overlay.
-import { archImage, darkRow, ribbonImage, screen } from '../../shared/frames.mjs';
-import { gold, red } from '../../shared/palette.mjs';
-import { faded, line, rect } from '../../shared/svg.mjs';
-import { iconImage } from '../../shared/symbols.mjs';
+import { archImage, darkRow, ribbonImage, screen } from '../../common/frames.mjs';
+import { gold, red } from '../../common/palette.mjs';
+import { faded, line, rect } from '../../common/svg.mjs';
+import { iconImage } from '../../common/symbols.mjs';
 
 const moods = {
     happy: 'grinning-face-with-smiling-eyes',
