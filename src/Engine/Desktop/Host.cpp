@@ -23,7 +23,7 @@ PixelSize sizeToFit(const QScreen& screen) {
 Host::Host(const Game& game, const Options& options)
     : files_(options.dataFolder), system_(files_, options.platform, game.version), keyring_(game.name) {
     window_.setWindowTitle(QString::fromStdString(game.title));
-    window_.setWindowIcon(QIcon(QString::fromStdString(Files::locateAsset(game.iconAsset))));
+    window_.setWindowIcon(QPixmap(QString::fromStdString(Files::locateAsset(game.iconAsset)), "PNG"));
     window_.setSizeInPixels(options.size.value_or(sizeToFit(*window_.screen())));
 
     runtime_ =

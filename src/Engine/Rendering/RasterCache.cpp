@@ -78,7 +78,8 @@ QImage RasterCache::original(const std::string& path) {
         return *known;
 
     const QString file = assets_.imageFile(path, scale_);
-    QImage image = file.isEmpty() ? QImage() : QImage(file);
+    // Naming the format spares Qt from loading its plugins to ask them.
+    QImage image = file.isEmpty() ? QImage() : QImage(file, "PNG");
     image.setDevicePixelRatio(1); // Qt takes "@2x" in the name as a wish to have it drawn at half its size.
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image.sizeInBytes() <= largestOriginalKept ? remember(key, image) : image;
