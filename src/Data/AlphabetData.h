@@ -6,6 +6,7 @@
 /// The 32 letters of the game. A letter's id, which is what the server sends, is its position from 1.
 namespace Data::AlphabetData {
 
+/// A letter of the alphabet and what it scores.
 struct Entry {
     std::string_view letter;
     int score;

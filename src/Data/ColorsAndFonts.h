@@ -5,6 +5,7 @@
 /// The named colours, font roles and font sizes that all themes share.
 namespace Data::ColorsAndFonts {
 
+/// The named colours from which a theme chooses.
 struct ColorSet {
     using Color = Engine::Color;
 

@@ -5,6 +5,7 @@
 /// The files of the music folder.
 namespace Data::MusicData {
 
+/// A piece of music, known by its file.
 struct Music {
     std::string_view file;
 };

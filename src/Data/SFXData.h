@@ -5,6 +5,7 @@
 /// The files of the sound effects folder.
 namespace Data::SFXData {
 
+/// A sound effect, known by its file.
 struct Effect {
     std::string_view file;
 };

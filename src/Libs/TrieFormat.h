@@ -13,6 +13,7 @@ namespace Libs::TrieFormat {
 
 inline constexpr std::array<char, 8> magic{'T', 'L', 'K', 'T', 'R', 'I', 'E', '1'};
 
+/// What a trie's file begins with.
 struct Header {
     std::array<char, 8> magic;
     std::uint64_t checksum;  ///< Of everything after the header.

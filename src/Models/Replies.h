@@ -60,6 +60,7 @@ struct PlayerSetInfo {
     std::optional<int> mood;
 };
 
+/// A player's totals and notable words.
 struct ProfileStatistics {
     std::optional<int> totalGames;
     std::optional<int> totalWords;
@@ -136,6 +137,7 @@ struct GameGetInfo : GameSnapshot {
     static constexpr std::string_view type = NetworkEventTypesData::Game_Get_Info;
 };
 
+/// A cell of a word, as the server describes it.
 struct ReceivedCell {
     int id = 0;
     std::optional<int> letterId;
@@ -145,6 +147,7 @@ struct ReceivedCell {
     } indexes;
 };
 
+/// A word, as the server describes it.
 struct ReceivedWord {
     std::optional<std::string> ownerId;
     std::map<int, ReceivedCell> cellModelSet; ///< By cell id, which need not be on the board.
@@ -213,6 +216,7 @@ struct DictionaryGetMeaning {
 
 // The hub
 
+/// What the rankings share: the player, the leaders and those near the player.
 struct Ranking {
     std::optional<Wire::PlayerModel> player;
     std::optional<std::vector<Wire::PlayerModel>> topPlayers;
@@ -227,6 +231,7 @@ struct RankingLottery : Ranking {
     static constexpr std::string_view type = NetworkEventTypesData::Lottery_Ranking;
 };
 
+/// What the replies that list players share.
 struct PlayerList {
     std::optional<std::vector<Wire::PlayerModel>> players;
 };

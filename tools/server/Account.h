@@ -10,6 +10,7 @@ namespace Server {
 
 using PlayerId = std::int64_t;
 
+/// How far a player has come with one task.
 struct TaskProgress {
     int value = 0;
     bool isClaimed = false;

@@ -15,6 +15,7 @@ namespace Server {
 /// Cell ids, which run row by row from 1.
 using Path = std::vector<int>;
 
+/// A word on a board: its cells, its text and what it scores.
 struct Word {
     Path cells;
     std::string text;

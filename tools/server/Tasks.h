@@ -5,6 +5,7 @@
 /// The three daily tasks.
 namespace Server::Tasks {
 
+/// A daily task: its goal, its reward, and how much a round counts towards it.
 struct Task {
     const char* description;
     int target;

@@ -2,6 +2,7 @@
 
 namespace Engine {
 
+/// A position, or the way from one to another; y grows downwards.
 struct Point {
     double x = 0;
     double y = 0;
@@ -13,6 +14,7 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+/// An extent in the stage's units.
 struct Size {
     double width = 0;
     double height = 0;
@@ -23,6 +25,7 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
+/// An extent in whole pixels.
 struct PixelSize {
     int width = 0;
     int height = 0;

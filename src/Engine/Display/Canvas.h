@@ -24,6 +24,7 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
+/// A shape's outline.
 struct Stroke {
     double width = 0;
     Color color;

@@ -21,6 +21,7 @@
 // The services as a test sees them: each keeps in the open what it was asked, and can be told how to answer.
 namespace Engine {
 
+/// Keeps the events that were logged.
 struct FakeAnalytics : Analytics {
     struct Event {
         std::string name;
@@ -52,6 +53,7 @@ struct FakeAudio : Audio {
     [[nodiscard]] bool isPlaying(Channel channel) const override;
 };
 
+/// Tells the time that it is given.
 struct FakeClock : Clock {
     Duration sinceEpoch = 1'800'000'000s;
     std::chrono::seconds offset{};
@@ -60,12 +62,14 @@ struct FakeClock : Clock {
     [[nodiscard]] std::chrono::seconds utcOffset() const override { return offset; }
 };
 
+/// Keeps the lines that were written.
 struct FakeConsole : Console {
     std::vector<std::string> lines;
 
     void writeLine(std::string_view line) override { lines.emplace_back(line); }
 };
 
+/// Keeps what was shared, opened and asked for, and answers as it is told.
 struct FakeDialogs : Dialogs {
     bool isSharingAvailable = true;
     PermissionAnswer permissionAnswer;
@@ -112,6 +116,7 @@ private:
     std::string temporaryFolder_;
 };
 
+/// Keeps the open editor for the test to type into.
 struct FakeKeyboard : Keyboard {
     std::optional<Editor> editor;
 
@@ -119,6 +124,7 @@ struct FakeKeyboard : Keyboard {
     void dismiss() override;
 };
 
+/// Keeps what is scheduled, and delivers nothing.
 struct FakeLocalNotifications : LocalNotifications {
     struct Scheduled {
         std::chrono::seconds delay;
@@ -140,6 +146,7 @@ struct FakeConnection {
     bool failsSends = false;
 };
 
+/// Makes connections in memory, while it is reachable.
 struct FakeNetwork : Network {
     bool isReachable = true;
     int attempts = 0;
@@ -164,6 +171,7 @@ struct FakePush : Push {
     void sendTag(const std::string& key, const std::string& value) override { tags[key] = value; }
 };
 
+/// A made-up device that counts its vibrations.
 struct FakeSystem : System {
     SystemInfo reported{.deviceId = "device-1", .model = "Model", .name = "Phone", .platformVersion = "1.0"};
     int vibrations = 0;
@@ -174,6 +182,7 @@ struct FakeSystem : System {
     void hideStatusBar() override { isStatusBarHidden = true; }
 };
 
+/// Secrets in memory, whose writes can be made to fail.
 struct FakeVault : Vault {
     std::map<std::string, std::string> values;
     WriteFaults faults;

@@ -13,6 +13,7 @@ namespace Engine {
 
 class Scene;
 
+/// How an overlay is shown.
 struct OverlayOptions {
     bool isModal = false; ///< Touches do not reach the scene below.
     Duration fade{};

@@ -7,6 +7,7 @@ namespace Engine {
 
 enum class Platform { Android, iOS, Other };
 
+/// What the device says of itself.
 struct SystemInfo {
     Platform platform = Platform::Other;
     std::string deviceId;
