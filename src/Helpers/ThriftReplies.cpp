@@ -18,7 +18,7 @@ template <class Value>
 Value& required(bool isSet, Value& value, const char* report) {
     if (!isSet)
         throw Protocol::UnreadableEnvelope(report);
-    return value;
+    return value; // NOLINT(bugprone-return-const-ref-from-parameter): `Value&` takes no plain temporary.
 }
 
 template <class Enum>

@@ -72,7 +72,7 @@ void InputManager::removeListenersAndCleanTimers() {
 void InputManager::cellTouched(const Engine::Weak<CellLook>& target) {
     resetWrongCells();
     const CellModel* cell = find(target->cellId());
-    const bool isUsable = cell && (cell->isHint || !isOpponents(*cell));
+    const bool isUsable = cell != nullptr && (cell->isHint || !isOpponents(*cell));
     if (!isUsable || (!selectedCells_.empty() && !areNeighbours(cell->indexes, selectedCells_.back()->indexes)))
         didFinishSelection(mainPlayer_.id);
     else if (!isSelected(*cell))

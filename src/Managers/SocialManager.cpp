@@ -4,7 +4,6 @@
 #include "Engine/Display/Stage.h"
 #include "Engine/Services/Dialogs.h"
 #include "Engine/Services/Files.h"
-#include "Engine/Services/System.h"
 #include "Models/PlayerModel.h"
 #include "Utils/ToolBox/SystemTools.h"
 

@@ -45,7 +45,7 @@ private:
 
     static bool isScrolled(const Engine::DisplayObject& object) {
         const Engine::Group* parent = object.parent();
-        return parent && (dynamic_cast<const Engine::ScrollView*>(parent) || isScrolled(*parent));
+        return parent != nullptr && (dynamic_cast<const Engine::ScrollView*>(parent) != nullptr || isScrolled(*parent));
     }
 };
 

@@ -223,14 +223,14 @@ TEST_F(NetworkManager, NeitherARequestNorALoginIsAwaitedForGoodOnAConnectionThat
     EXPECT_TRUE(isWaiting());
     device.advance(2s);
     EXPECT_FALSE(isWaiting());
-    ASSERT_EQ(alerts.size(), 1u);
+    ASSERT_EQ(alerts.size(), 1U);
 
     alerts[0].firstButtonAction();
     network.send(app, Requests::PlayerLoad{}, note("logged in"));
     device.advance(29s);
-    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts.size(), 1U);
     device.advance(60s);
-    EXPECT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts.size(), 2U);
 }
 
 TEST_F(NetworkManager, AClientReplacedInsideItsOwnHandlerEndsThere) {

@@ -1,7 +1,7 @@
-#include "App/Application.h"
+#include "App/Application.h" // IWYU pragma: keep
 #include "Engine/Scenes/SceneManager.h"
 #include "Support/World.h"
-#include "server/Messages.h"
+#include "server/World.h" // IWYU pragma: keep
 
 namespace Tests {
 namespace {

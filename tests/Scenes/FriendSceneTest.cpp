@@ -2,7 +2,7 @@
 
 #include "App/Application.h"
 #include "Engine/Widgets/TextField.h"
-#include "server/Messages.h"
+#include "server/World.h" // IWYU pragma: keep
 
 namespace Tests {
 namespace {

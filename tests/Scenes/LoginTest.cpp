@@ -2,7 +2,7 @@
 #include "Engine/Display/Text.h"
 #include "Engine/Widgets/ProgressView.h"
 #include "Support/World.h"
-#include "server/Messages.h"
+#include "server/World.h" // IWYU pragma: keep
 
 namespace Tests {
 namespace {

@@ -2,7 +2,7 @@
 #include "Data/Definitions/NetworkEventTypesData.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Support/World.h"
-#include "server/Messages.h"
+#include "server/World.h" // IWYU pragma: keep
 
 namespace Tests {
 namespace {

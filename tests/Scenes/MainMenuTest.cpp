@@ -2,7 +2,7 @@
 #include "Components/UIComponents/ProgressBarComponent.h"
 #include "Data/Definitions/EventData.h"
 #include "Support/World.h"
-#include "server/Messages.h"
+#include "server/World.h" // IWYU pragma: keep
 
 namespace Tests {
 namespace {

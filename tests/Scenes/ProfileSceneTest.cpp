@@ -4,7 +4,7 @@
 #include "Engine/Display/Stage.h"
 #include "Engine/Display/Text.h"
 #include "Engine/Widgets/TextField.h"
-#include "server/Messages.h"
+#include "server/World.h" // IWYU pragma: keep
 
 #include <filesystem>
 

@@ -114,7 +114,7 @@ TEST_F(StandInAccounts, TheFileIsPrivateKeepsEverythingAndIsNeverSharedOrOverwri
     EXPECT_THROW(Server::AccountFile{folder}, std::runtime_error);
 
     std::ofstream(folder + "/accounts.json") << "{\"byId\":";
-    EXPECT_THROW(file.load(), std::runtime_error);
+    EXPECT_THROW(static_cast<void>(file.load()), std::runtime_error);
 }
 
 } // namespace

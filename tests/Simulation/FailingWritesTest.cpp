@@ -1,5 +1,5 @@
 #include "App/Application.h"
-#include "Support/World.h"
+#include "Support/World.h" // IWYU pragma: keep
 #include "server/World.h"
 
 namespace Tests {

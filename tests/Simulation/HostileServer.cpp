@@ -10,7 +10,9 @@ void HostileServer::onSend(Server::Outgoing& message) {
     const std::string& type = message.event.type;
     lastSent_[type] = message.event;
     // A run whose every login fails would see nothing else.
-    const double malice = type == NetworkEventTypesData::Player_Load ? 0.3 : rig_.isJinxed(type) ? 0.9 : malice_;
+    double malice = 0.3;
+    if (type != NetworkEventTypesData::Player_Load)
+        malice = rig_.isJinxed(type) ? 0.9 : malice_;
     if (rig_.dice.chance(malice))
         tamperWith(message);
 }

@@ -1,7 +1,7 @@
 #include "Simulation/Invariants.h"
 
 #include "App/Application.h"
-#include "server/Messages.h"
+#include "server/World.h"
 
 #include <set>
 #include <utility>
@@ -47,7 +47,7 @@ void Invariants::checkRestoreCode() {
     if (stored == before || rig_.plan.hasHostileServer)
         return;
     const auto isItsAccount = [&](const Server::Account& account) { return account.restoreCode == stored; };
-    demand(rig_.server.world().accounts.find(isItsAccount), "The restore code is no account's");
+    demand(rig_.server.world().accounts.find(isItsAccount) != nullptr, "The restore code is no account's");
     demand(before.empty() || rig_.server.count(Type::Player_Verify_Mobile_Number) > 0,
            "The restore code was replaced without a restore");
 }

@@ -4,6 +4,7 @@
 #include <thrift/transport/TBufferTransports.h>
 
 #include <limits>
+#include <utility>
 
 namespace Simulation {
 namespace {
@@ -71,7 +72,7 @@ private:
         const int victim = spoils && !resizes ? dice_.integer(0, static_cast<int>(size)) : -1;
 
         std::vector<std::string> elements;
-        for (int index = 0; index < static_cast<int>(size); ++index) {
+        for (int index = 0; std::cmp_less(index, size); ++index) {
             Tape element;
             copy(element.protocol, type, index == victim);
             elements.push_back(element.bytes->getBufferAsString());
@@ -120,8 +121,9 @@ Thrift::NetworkEvent mutated(const Thrift::NetworkEvent& event, double share, Di
 
 std::string absurdText(Dice& dice) {
     using namespace std::string_literals;
+    const std::string rightToLeftOverride{'\xE2', '\x80', '\xAE'};
     const std::string piece = dice.oneOf({""s, " "s, "\n"s, "W"s, "کلمه "s, "\xD8"s, "\xFF\xFE"s, "س\xE2\x80"s, "a\0b"s,
-                                          "\xE2\x80\xAE"s, "🦉"s, "%s%n"s, "../"s, "\"\\"s, "__ZOV__"s, "-1"s});
+                                          rightToLeftOverride, "🦉"s, "%s%n"s, "../"s, "\"\\"s, "__ZOV__"s, "-1"s});
     std::string text;
     for (int times = dice.oneOf({1, 1, 3, 40, 1000}); times > 0; --times)
         text += piece;

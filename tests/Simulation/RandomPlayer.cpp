@@ -36,7 +36,7 @@ void RandomPlayer::doAnything() {
 }
 
 void RandomPlayer::headForProfile() {
-    const bool isClear = client_.overlayName().empty() && !client_.find("pointer");
+    const bool isClear = client_.overlayName().empty() && client_.find("pointer") == nullptr;
     const bool hasTapped = isClear && dice_.chance(0.7) && (tap("profile") || tap("backButton") || tap("cancelButton"));
     if (!hasTapped && !(dice_.chance(0.7) && doTheTask()))
         tapAnyControl();
@@ -72,17 +72,17 @@ bool RandomPlayer::playWord() {
 }
 
 bool RandomPlayer::fillInField() {
-    for (const char* field : {"textField", "nameField", "codeTextField", "searchField"}) {
-        if (!tap(field) || !client_.keyboard.editor)
-            continue;
-        const std::string text = fittingText(field);
-        rig_.note("types " + text);
-        client_.type(text);
-        if (!tap("confirmButton") && !tap("claimButton"))
-            client_.pressReturn();
-        return true;
-    }
-    return false;
+    const auto fields = {"textField", "nameField", "codeTextField", "searchField"};
+    const auto* field =
+        std::ranges::find_if(fields, [this](const char* id) { return tap(id) && client_.keyboard.editor; });
+    if (field == fields.end())
+        return false;
+    const std::string text = fittingText(*field);
+    rig_.note("types " + text);
+    client_.type(text);
+    if (!tap("confirmButton") && !tap("claimButton"))
+        client_.pressReturn();
+    return true;
 }
 
 std::string RandomPlayer::fittingText(std::string_view fieldId) {

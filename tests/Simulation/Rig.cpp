@@ -51,7 +51,8 @@ bool Rig::isJinxed(const std::string& type) {
 void Rig::note(std::string_view event) const {
     if (diary) {
         *diary << now / 1ms << " ms [" << client.sceneName() << ' ' << client.overlayName()
-               << (client.isWaiting() ? " waiting" : "") << "] " << event << std::endl;
+               << (client.isWaiting() ? " waiting" : "") << "] " << event << '\n'
+               << std::flush;
     }
 }
 

@@ -27,9 +27,9 @@ void Run::play(Engine::Duration length) {
             expectWayOut();
         invariants_.checkWire();
     } catch (const Violation& violation) {
-        std::string report = "Seed " + std::to_string(rig.plan.seed) + " (" + rig.plan.summary() + ") after " +
-                             std::to_string(rig.now / 1s) + " s: " + violation.what() + ". The screen shows " +
-                             std::string(rig.client.sceneName()) + " " + std::string(rig.client.overlayName());
+        const std::string report = "Seed " + std::to_string(rig.plan.seed) + " (" + rig.plan.summary() + ") after " +
+                                   std::to_string(rig.now / 1s) + " s: " + violation.what() + ". The screen shows " +
+                                   std::string(rig.client.sceneName()) + " " + std::string(rig.client.overlayName());
         throw Violation(report);
     }
 }

@@ -101,7 +101,7 @@ std::vector<Point> findWord(const Engine::Device& device, const Libs::Trie& dict
         return {};
 
     Search search{cells, dictionary, reach, isLinked && std::ranges::any_of(cells, &Cell::isMine)};
-    std::rotate(cells.begin(), cells.begin() + dice.integer(0, static_cast<int>(cells.size()) - 1), cells.end());
+    std::ranges::rotate(cells, cells.begin() + dice.integer(0, static_cast<int>(cells.size()) - 1));
     std::vector<Point> taps;
     if (std::ranges::any_of(cells, [&](const Cell& first) { return search.extend(first, ""); }))
         std::ranges::transform(search.path, std::back_inserter(taps), &Cell::onScreen);

@@ -3,7 +3,7 @@
 #include "Engine/Display/Shapes.h"
 #include "Engine/Display/Stage.h"
 #include "Simulation/Run.h"
-#include "server/Relay.h"
+#include "server/Relay.h" // IWYU pragma: keep
 
 #include <gtest/gtest-spi.h>
 

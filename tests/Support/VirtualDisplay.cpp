@@ -1,7 +1,6 @@
 #include "Support/VirtualDisplay.h"
 
-#include "Engine/Core/Runtime.h"
-
+#include "Engine/Core/Require.h"
 #include <algorithm>
 
 namespace Tests {
@@ -32,7 +31,7 @@ QProcessEnvironment VirtualDisplay::environment() const {
     return environment;
 }
 
-void VirtualDisplay::click(QPoint position) {
+void VirtualDisplay::click(QPoint position) const {
     Program xdotool("xdotool",
                     {"mousemove", QString::number(position.x()), QString::number(position.y()), "click", "1"},
                     environment());

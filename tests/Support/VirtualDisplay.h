@@ -18,7 +18,7 @@ public:
 
     /// For a program that is to use this display, and nothing of the user's: no files, sound or keyring.
     [[nodiscard]] QProcessEnvironment environment() const;
-    void click(QPoint position);
+    void click(QPoint position) const;
     /// The display's own pixels, row by row. They change as programs paint, and what is written to them shows.
     [[nodiscard]] std::span<QRgb> pixels() const { return pixels_; }
     [[nodiscard]] QImage picture() const;

@@ -33,20 +33,20 @@ struct Call {
     Thrift::NetworkEvent reply;
 
     /// Who is asking is known from the connection's login, never from an id in the request.
-    Account& player() const {
+    [[nodiscard]] Account& player() const {
         refuseUnless(session.player != 0, "اول باید وارد بازی بشی.");
         return world.account(session.player);
     }
 
-    Account& playerWithId(PlayerId id) const {
+    [[nodiscard]] Account& playerWithId(PlayerId id) const {
         refuseUnless(world.accounts.byId.contains(id), "این بازیکن پیدا نشد.");
         return world.account(id);
     }
 
     /// A round in which the asker has a seat.
-    Round& round(std::int64_t id) const {
+    [[nodiscard]] Round& round(std::int64_t id) const {
         const auto round = world.rounds.find(id);
-        refuseUnless(round != world.rounds.end() && round->second.seatOf(player().id), "این بازی پیدا نشد.");
+        refuseUnless(round != world.rounds.end() && round->second.seatOf(player().id) != nullptr, "این بازی پیدا نشد.");
         return round->second;
     }
 };

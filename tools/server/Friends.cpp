@@ -61,7 +61,7 @@ void claimInvitationReward(Call& call) {
     const std::string& code = call.request.claimInvitationRewardRequestData.invite_code;
     Account* inviter = call.world.accounts.find([&](const Account& other) { return other.inviteCode == code; });
     refuseUnless(account.invitedBy == 0, "قبلا یک کد دعوت وارد کردی.");
-    refuseUnless(inviter && inviter != &account, "این کد دعوت درست نیست.");
+    refuseUnless(inviter != nullptr && inviter != &account, "این کد دعوت درست نیست.");
     account.invitedBy = inviter->id;
     account.gold += invitationReward;
     inviter->gold += invitationReward;

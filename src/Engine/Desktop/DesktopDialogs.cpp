@@ -1,6 +1,6 @@
 #include "Engine/Desktop/DesktopDialogs.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time.h" // IWYU pragma: keep
 #include "Engine/Desktop/Links.h"
 #include "Engine/Services/Console.h"
 

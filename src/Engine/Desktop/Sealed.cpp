@@ -1,6 +1,6 @@
 #include "Engine/Desktop/Sealed.h"
 
-#include <sodium.h>
+#include <sodium.h> // IWYU pragma: keep
 
 namespace Engine {
 namespace {

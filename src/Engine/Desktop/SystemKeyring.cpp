@@ -1,6 +1,6 @@
 #include "Engine/Desktop/SystemKeyring.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time.h" // IWYU pragma: keep
 
 #include <QEventLoop>
 #include <QTimer>

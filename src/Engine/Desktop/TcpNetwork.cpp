@@ -39,7 +39,8 @@ public:
     Sent send(std::string_view bytes) override {
         if (!isConnected())
             return {Status::Closed};
-        const qint64 accepted = socket_.write(bytes.data(), std::min(static_cast<qint64>(bytes.size()), room()));
+        const QByteArrayView view(bytes);
+        const qint64 accepted = socket_.write(view.data(), std::min<qint64>(view.size(), room()));
         socket_.flush();
         if (!isConnected())
             return {Status::Closed};

@@ -55,7 +55,7 @@ bool DisplayObject::isWithinShownGroups() const {
             return false;
     }
     const Group* top = object->asGroup();
-    return top && top->isRoot_;
+    return top != nullptr && top->isRoot_;
 }
 
 void DisplayObject::swallowTouches() {

@@ -9,7 +9,6 @@
 #include "Engine/Rendering/Renderer.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace Engine {
 namespace {

@@ -49,7 +49,7 @@ Tween::Tween(DisplayObject& target, Transition transition, Duration now)
 Tween::~Tween() = default;
 
 bool Tween::matches(const DisplayObject* target, std::string_view tag) const {
-    return (!target || target == &target_) && (tag.empty() || tag == transition_.tag);
+    return (target == nullptr || target == &target_) && (tag.empty() || tag == transition_.tag);
 }
 
 void Tween::begin() {

@@ -14,7 +14,7 @@ namespace {
 /// Enough for a scene and an overlay, with all that moves in them.
 constexpr qsizetype budgetInScreens = 5;
 /// In bytes. Small pictures are wanted at one size after another; a large one is a background, and wanted at one.
-constexpr qsizetype largestOriginalKept = 128 * 1024;
+constexpr qsizetype largestOriginalKept = qsizetype{128} * 1024;
 
 QRect partShown(const Picture& picture, QSize whole, QSize target) {
     const QRect frame =

@@ -65,7 +65,7 @@ void Renderer::paint(QImage& target, const DrawList& list, const QRegion& region
     const auto& items = list.items();
     for (const QRect& patch : region) {
         const auto fillsPatch = [&](const DrawList::Item& item) { return canvas.fills(item, patch); };
-        const auto backdrop = std::find_if(items.rbegin(), items.rend(), fillsPatch);
+        const auto backdrop = std::ranges::find_if(items.rbegin(), items.rend(), fillsPatch);
         if (backdrop == items.rend()) {
             painter.fillRect(patch, toQt(runtime_.display().background));
             canvas.paint(items, patch);

@@ -13,7 +13,7 @@ QImage trimmed(const QImage& image) {
         const auto first = std::ranges::find_if(row, isPainted);
         if (first == row.end())
             continue;
-        const auto end = std::find_if(row.rbegin(), row.rend(), isPainted).base();
+        const auto end = std::ranges::find_if(row.rbegin(), row.rend(), isPainted).base();
         painted |= QRect(static_cast<int>(first - row.begin()), y, static_cast<int>(end - first), 1);
     }
     if (painted.isEmpty())

@@ -1,6 +1,5 @@
 #include "Managers/Round/SpecialHints.h"
 
-#include "Managers/Alerts.h"
 #include "Managers/NetworkManager.h"
 #include "Models/Amount.h"
 

@@ -89,10 +89,9 @@ CellView* BoardView::find(int cellId) const {
 
 std::vector<CellView*> BoardView::viewsOf(std::span<const int> cellIds) const {
     std::vector<CellView*> views;
-    for (const int cellId : cellIds) {
-        if (CellView* cell = find(cellId))
-            views.push_back(cell);
-    }
+    for (const int cellId : cellIds)
+        views.push_back(find(cellId));
+    std::erase(views, nullptr);
     return views;
 }
 

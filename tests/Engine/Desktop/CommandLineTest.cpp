@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
-#include <sys/wait.h>
+#include <sys/wait.h> // IWYU pragma: keep
 
 namespace Engine {
 namespace {
@@ -44,6 +44,8 @@ struct CommandLine : Test {
                                     "DBUS_SESSION_BUS_ADDRESS=disabled: SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
                                     scratch.temporaryPath("") + "'; " + script;
         FILE* output = popen(command.c_str(), "r");
+        if (!output)
+            return -1;
         lines.clear();
         for (char line[1024]; std::fgets(line, sizeof line, output);)
             lines.emplace_back(line);

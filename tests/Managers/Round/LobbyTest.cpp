@@ -1,7 +1,7 @@
 #include "App/Application.h"
 #include "Managers/Round/RoundTest.h"
 #include "Utils/FakeDataProvider.h"
-#include "server/Messages.h"
+#include "server/World.h" // IWYU pragma: keep
 
 namespace Tests {
 namespace {

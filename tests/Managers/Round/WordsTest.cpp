@@ -1,6 +1,6 @@
 #include "App/Application.h"
 #include "Managers/Round/RoundTest.h"
-#include "server/Messages.h"
+#include "server/World.h" // IWYU pragma: keep
 
 namespace Tests {
 namespace {

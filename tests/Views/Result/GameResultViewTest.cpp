@@ -2,7 +2,7 @@
 #include "Engine/Widgets/ProgressView.h"
 #include "Support/World.h"
 #include "Utils/ToolBox/StringTools.h"
-#include "server/Messages.h"
+#include "server/World.h" // IWYU pragma: keep
 
 namespace Tests {
 namespace {
