@@ -88,7 +88,8 @@ void StartUp(benchmark::State& state) {
             real.game.emplace(RealGame::programPath("tiluka-empty-window"), QStringList(), real.display.environment());
         }));
     }
-    state.counters = {{"game", game.median()}, {"empty", empty.median()}, {"emptyPeak", peakMemoryOf(*real.game)}};
+    state.counters = {
+        {"game", game.median()}, {"empty", empty.median()}, {"emptyPeak", peakMemoryOf(real.game.value())}};
 }
 BENCHMARK(StartUp)->Iterations(15);
 
@@ -122,8 +123,9 @@ void RealRound(benchmark::State& state) {
     Samples intervals;
     for (auto _ : state)
         intervals.add(timeToPaint(real));
-    state.counters = {
-        {"peak", peakMemoryOf(*real.game)}, {"rate", 1000 / intervals.mean()}, {"p99", intervals.percentile(99)}};
+    state.counters = {{"peak", peakMemoryOf(real.game.value())},
+                      {"rate", 1000 / intervals.mean()},
+                      {"p99", intervals.percentile(99)}};
 }
 BENCHMARK(RealRound)->Iterations(600);
 
@@ -139,10 +141,10 @@ void StillScreen(benchmark::State& state) {
 
     const std::span<QRgb> pixels = real.display.pixels();
     std::ranges::fill(pixels, marker);
-    const double before = processorTimeSoFar(*real.game);
+    const double before = processorTimeSoFar(real.game.value());
     for (auto _ : state)
         std::this_thread::sleep_for(watched);
-    state.counters["load"] = 100 * (processorTimeSoFar(*real.game) - before) / Engine::inSeconds(watched);
+    state.counters["load"] = 100 * (processorTimeSoFar(real.game.value()) - before) / Engine::inSeconds(watched);
     state.counters["painted"] = static_cast<double>(std::ssize(pixels) - std::ranges::count(pixels, marker));
 }
 BENCHMARK(StillScreen)->Iterations(1);

@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -30,7 +31,7 @@ struct Row {
     const char* baseline = "";
 };
 
-constexpr Row rows[]{
+constexpr auto rows = std::to_array<Row>({
     {"Busy round, 99th-percentile frame", "BusyRounds/p99", "ms", atMost(16.7), "bare QPainter", "BusyRounds/bareP99"},
     {"Busy round, median frame", "BusyRounds/median", "ms", times(1.5), "bare QPainter", "BusyRounds/bareMedian"},
     {"The same on a 40 x 40 board", "BusyRounds/largeMedian", "ms", times(1.2), "20 x 20", "BusyRounds/median"},
@@ -47,7 +48,7 @@ constexpr Row rows[]{
     {"Loading the dictionary", "DictionaryLoad", "ms", times(0.1), "hash set", "DictionaryLoadAsHashSet"},
     {"The dictionary's size", "DictionaryLoad/size", "MB", atMost(8)},
     {"Looking up a word", "DictionaryLookUp", "ns", atMost(1000)},
-};
+});
 
 std::string amount(double value, const char* unit) {
     std::ostringstream text;
@@ -88,10 +89,13 @@ void Report::ReportRuns(const std::vector<Run>& runs) {
         if (run.error_occurred)
             continue;
         const auto& [function, arguments] = std::tie(run.run_name.function_name, run.run_name.args);
-        const std::string name = arguments.empty() ? function : function + "/" + arguments;
+        std::string name = function;
+        if (!arguments.empty())
+            name += "/" + arguments;
         figures_[name] = run.GetAdjustedCPUTime();
+        name += '/';
         for (const auto& [counter, value] : run.counters)
-            figures_[name + "/" + counter] = value;
+            figures_[name + counter] = value;
     }
 }
 

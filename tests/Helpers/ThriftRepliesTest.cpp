@@ -1,7 +1,7 @@
 #include "Helpers/ThriftHelper.h"
 #include "Models/Replies.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <sstream>
 

@@ -1,6 +1,6 @@
 #include "App/Application.h"
-#include "Support/World.h" // IWYU pragma: keep
-#include "server/World.h"
+#include "Support/World.h"
+#include "server/World.h" // IWYU pragma: keep
 
 namespace Tests {
 namespace {

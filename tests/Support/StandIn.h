@@ -97,9 +97,9 @@ public:
     void pushBytes(const Device& device, std::string_view bytes);
 
     // What the server has received, from all devices, in order
-    int count(std::string_view type) const;
-    std::vector<Thrift::NetworkEvent> requests(std::string_view type) const;
-    const std::vector<std::string>& requestTypes() const;
+    [[nodiscard]] int count(std::string_view type) const;
+    [[nodiscard]] std::vector<Thrift::NetworkEvent> requests(std::string_view type) const;
+    [[nodiscard]] const std::vector<std::string>& requestTypes() const;
 
 private:
     struct State;
