@@ -16,10 +16,10 @@ struct ProfileAchievement {
 };
 
 inline constexpr std::array<ProfileAchievement, 4> ProfileAchievementsData{{
-    {1, "totalGames", "تعداد بازی ها", "TotalGames.png", 36, 30.75},
+    {1, "totalGames", "تعداد بازی‌ها", "TotalGames.png", 36, 30.75},
     {2, "totalWords", "مجموع کلمات", "TotalWords.png", 27.2, 28},
     {3, "longestWord", "بلندترین کلمه", "LongestWord.png", 58, 23},
-    {4, "favoriteWord", "محبوبترین کلمه", "FavoriteWord.png", 27.2, 28},
+    {4, "favoriteWord", "محبوب‌ترین کلمه", "FavoriteWord.png", 27.2, 28},
 }};
 
 } // namespace Data

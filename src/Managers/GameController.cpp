@@ -57,8 +57,9 @@ void GameController::requestGameWithFriends() {
         crew_->joining.clear();
         if (reply.players)
             return join(Constants::Game_Types::WithFriends);
-        needs_.alerts.showAlertOverlay(
-            Alerts::question("خطا", "هنوز هیچ دوستی نداری! میخوای دوستات رو پیدا کنی؟", "آره", findFriends));
+        needs_.alerts.showAlertOverlay(Alerts::question(
+            "خطا", "هنوز هیچ دوستی نداری! می‌خوای دوستات رو پیدا کنی؟", "آره",
+            findFriends));
     };
     needs_.friendship.getFriendsList(crew_->joining, onList);
 }

@@ -25,7 +25,9 @@ void MainMenuPrompts::offerInvitedGame() {
         needs_.gameController.requestNewGame(true);
     };
     needs_.alerts.showAlertOverlay(Alerts::question(
-        "دعوت به بازی", "دوستات تو رو به یه بازی دعوت کردن. آیا میخوای وارد بازی بشی؟", "بله", accept));
+        "دعوت به بازی",
+        "دوستات تو رو به یه بازی دعوت کردن. آیا می‌خوای وارد بازی بشی؟",
+        "بله", accept));
 }
 
 void MainMenuPrompts::tellOfEndedGame() {

@@ -62,7 +62,7 @@ void NetworkManager::onNetworkError() {
     unansweredLogin_.reset();
     runtime_.setActivityIndicator(false);
     alerts_.showAlertOverlay({.title = "خطا",
-                              .contentText = "لطفا از اتصال خود به اینترنت مطمین شوید و مجددا تلاش کنید",
+                              .contentText = "لطفا از اتصال خود به اینترنت مطمئن شوید و مجددا تلاش کنید",
                               .mustSetWidth = true,
                               .firstButtonAction = restartAction_,
                               .mustBeAnswered = true});

@@ -11,7 +11,7 @@ using namespace testing;
 using namespace Scenes;
 
 constexpr std::string_view noFriends = "هنوز دوستی نداری";
-constexpr std::string_view noResult = "جستجو نتیجه ای در بر نداشت";
+constexpr std::string_view noResult = "جستجو نتیجه‌ای در بر نداشت";
 
 std::string actionOf(const Server::Account& player) {
     return "friendAction" + std::to_string(player.id);

@@ -14,7 +14,7 @@ using testing::Not;
 
 constexpr std::string_view firstTitle = "جایزه\u200Cی هفته";
 constexpr std::string_view secondTitle = "جام برترین\u200Cها";
-constexpr std::string_view timeCaption = "تا پایان قرعه کشی";
+constexpr std::string_view timeCaption = "تا پایان قرعه\u200Cکشی";
 
 struct Lotteries : World {
     void openList(std::vector<Wire::LotteryModel> lotteries) {

@@ -110,7 +110,7 @@ TEST_F(MobileNumber, TheHeaderRestoresAnAccountEvenWhileNothingCanBeStored) {
     client.logIn();
     client.vault.faults.firstFailing = client.files.faults.firstFailing = 0;
     client.click("settingsButton");
-    EXPECT_TRUE(client.shows("راجهت بازیابی"));
+    EXPECT_TRUE(client.shows("را جهت بازیابی"));
     enter(number);
     enterRightCode();
     expectToBePlayingAs(owner);

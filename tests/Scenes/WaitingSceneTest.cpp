@@ -5,7 +5,7 @@
 namespace Tests {
 namespace {
 
-constexpr auto searching = "در حال جستجو بازیکن ...";
+constexpr auto searching = "در حال جستجوی بازیکن ...";
 
 struct WaitingRoom : World {
     void join() {

@@ -76,8 +76,9 @@ Round& roundWithFriends(World& world, const Account& host) {
     Round& round = openRound(world, Game_Types::WithFriends);
     round.invited = host.friends;
     for (const PlayerId guest : host.friends)
-        world.relay.notify(guest, {notification(Constants::In_Game_Notification_Type::GameWithFriends,
-                                                host.name + " تو رو به بازی دعوت کرده. میای؟")});
+        world.relay.notify(guest,
+                           {notification(Constants::In_Game_Notification_Type::GameWithFriends,
+                                         host.name + " تو رو به بازی دعوت کرده. می‌آی؟")});
     return round;
 }
 
@@ -118,7 +119,8 @@ void join(Call& call) {
 void start(Call& call) {
     Round& round = call.round(call.request.gameStartRequestData.game_id);
     refuseUnless(round.status == Game_Status::Wait, alreadyStarted);
-    refuseUnless(round.seats.size() >= 2, "برای شروع بازی دست کم دو بازیکن لازم است.");
+    refuseUnless(round.seats.size() >= 2,
+                 "برای شروع بازی دست‌کم دو بازیکن لازم است.");
     startCountdown(call.world, round);
 
     Thrift::GameStartResultData result;

@@ -63,7 +63,7 @@ std::string MobileNumberVerificationOverlayClass::prompt() const {
                " فرستاده شده را وارد کنید.";
     }
     return scenes().isCurrent<LoadingScene>() ? "لطفا شماره تلفن خود را وارد کنید."
-                                              : "لطفا شماره تلفن خود راجهت بازیابی وارد کنید.";
+                                              : "لطفا شماره تلفن خود را جهت بازیابی وارد کنید.";
 }
 
 void MobileNumberVerificationOverlayClass::show(Phase phase) {

@@ -8,7 +8,8 @@ namespace Scenes::SceneClasses {
 
 void SetNameOverlayClass::create() {
     addOverlayFrame(paths.Overlay_Folder + "alertBackground.png");
-    addHeading(*this, "ثبت نام", byTallness(theme.nameOverlayTitleYRatioOnPhone, theme.nameOverlayTitleYRatioOnTablet));
+    addHeading(*this, "ثبت\u200Cنام",
+               byTallness(theme.nameOverlayTitleYRatioOnPhone, theme.nameOverlayTitleYRatioOnTablet));
     addOverlayButton("confirmButton", "confirmButton.png",
                      byTallness(theme.nameOverlayButtonYRatioOnPhone, theme.nameOverlayButtonYRatioOnTablet),
                      [this] { confirm(); });
@@ -41,7 +42,7 @@ void SetNameOverlayClass::confirm() {
     if (name.empty()) {
         refuse("اسم نمی\u200Cتواند خالی باشد!");
     } else if (name.size() > Constants::Maximum_Name_Length) {
-        refuse("نام انتخابی طولانی است. لطفا نامی کوتاه تر انتخاب کنید");
+        refuse("نام انتخابی طولانی است. لطفا نامی کوتاه\u200Cتر انتخاب کنید");
     } else {
         profile_.setName(name, scope.guard([this] { scenes().hideOverlay(); }),
                          scope.guard([this](const Replies::Error& error) { refuse(error.errorMessage.value_or("")); }));

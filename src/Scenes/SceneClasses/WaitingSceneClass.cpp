@@ -58,7 +58,7 @@ void WaitingSceneClass::show(Phase phase) {
     cancelButton_->setVisible(isWithFriends);
     startButton_->setVisible(isWithFriends);
     setAvailable(*cancelButton_, true);
-    showStatus(isWithFriends ? "در انتظار دوستان" : "در حال جستجو بازیکن ...");
+    showStatus(isWithFriends ? "در انتظار دوستان" : "در حال جستجوی بازیکن ...");
     buildPlaces(std::clamp(game.playersMaxCount, 0, mostPlaces));
     showPlayers(game.joinedPlayers);
     listenToRound();

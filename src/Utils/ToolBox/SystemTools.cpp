@@ -30,7 +30,7 @@ void askForPhoneState(Engine::Dialogs& dialogs, const ShowAlert& showAlert, cons
         .urgency = "Critical",
         .rationaleTitle = "اجازه دسترسی به وضعیت تلفن الزامی است",
         .rationaleText =
-            "لکسورین این دسترسی را برای ارسال اعلان و ذخیره پیشرفت بازی شما نیاز دارد. آیا می خواهید مجددا درخواست دهید؟",
+            "لکسورین این دسترسی را برای ارسال اعلان و ذخیره پیشرفت بازی شما نیاز دارد. آیا می‌خواهید مجددا درخواست دهید؟",
         .settingsRedirectTitle = "پیام",
         .settingsRedirectText =
             "لکسورین بدون این دسترسی اجرا نخواهد شد. لطفا اجازه دسترسی به وضعیت تلفن را از تنظیمات گوشی بدهید."};
@@ -59,11 +59,11 @@ void checkPhonePermission(const Engine::Services& services, const ShowAlert& sho
         continuation();
         return;
     }
-    showAlert(
-        notice("برای اجرای کامل بازی،ذخیره پیشرفت و همچنین دریافت اعلان ها، باید اجازه دسترسی به وضعیت تلفن را بدهید.",
-               [&dialogs = services.dialogs, showAlert, continuation] {
-                   askForPhoneState(dialogs, showAlert, continuation);
-               }));
+    showAlert(notice(
+        "برای اجرای کامل بازی،ذخیره پیشرفت و همچنین دریافت اعلان‌ها، باید اجازه دسترسی به وضعیت تلفن را بدهید.",
+        [&dialogs = services.dialogs, showAlert, continuation] {
+            askForPhoneState(dialogs, showAlert, continuation);
+        }));
 }
 
 } // namespace Utils::ToolBox::SystemTools

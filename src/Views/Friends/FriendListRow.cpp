@@ -58,12 +58,14 @@ bool FriendListRow::handleTouch(DisplayObject& area, const TouchEvent& touch) {
 }
 
 void FriendListRow::askForConfirmation() {
-    ui.alerts.showAlertOverlay({.title = friendData_.isFriend ? "حذف دوست" : "درخواست دوستی",
-                                .contentText = friendData_.isFriend ? "می خوای دوستت رو از لیست دوستات حذف کنی؟"
-                                                                    : "می خوای به دوستات اضافه اش کنی؟",
-                                .mustSetWidth = true,
-                                .firstButtonAction = scope.guard([this] { sendRequest(); }),
-                                .hasSecondButton = true});
+    ui.alerts.showAlertOverlay(
+        {.title = friendData_.isFriend ? "حذف دوست" : "درخواست دوستی",
+         .contentText = friendData_.isFriend
+                            ? "می‌خوای دوستت رو از لیست دوستات حذف کنی؟"
+                            : "می‌خوای به دوستات اضافه‌اش کنی؟",
+         .mustSetWidth = true,
+         .firstButtonAction = scope.guard([this] { sendRequest(); }),
+         .hasSecondButton = true});
 }
 
 void FriendListRow::sendRequest() {

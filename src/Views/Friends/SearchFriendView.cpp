@@ -9,7 +9,7 @@ namespace Views {
 SearchFriendView::SearchFriendView(const Context& context, Managers::FriendshipManager& manager)
     : FriendTabView(context, manager,
                     {.listId = "search_result",
-                     .emptyText = "جستجو نتیجه ای در بر نداشت",
+                     .emptyText = "جستجو نتیجه‌ای در بر نداشت",
                      .width = context.theme.friendSceneSecondTabbarViewWidth,
                      .headerHeight = context.theme.friendSceneSecondTabbarViewHeaderHeight,
                      .listHeight = context.theme.friendSceneSecondTabbarViewListHeight}),
@@ -42,7 +42,7 @@ void SearchFriendView::searchButtonListener() {
     if (query.empty())
         warn("باید یه اسم وارد کنی!");
     else if (query.size() > Constants::Maximum_Name_Length)
-        warn("اسم طولانی وارد کردی! اسم های کوتاه تر رو امتحان کن");
+        warn("اسم طولانی وارد کردی! اسم‌های کوتاه‌تر رو امتحان کن");
     else
         friendship.search(scope, {.query = query}, showingPlayers());
 }

@@ -15,7 +15,7 @@ LotteryRemainingTimeView::LotteryRemainingTimeView(const Context& context, Point
                         .wrapWidth = 0.75 * frame_.width(),
                         .maxLines = 2})) {
     time_.setBottom(0);
-    timeGroup_.add<Text>(look("تا پایان قرعه کشی")).setTop(0);
+    timeGroup_.add<Text>(look("تا پایان قرعه‌کشی")).setTop(0);
     startSwitching();
 }
 
