@@ -2,6 +2,7 @@
 
 #include "Engine/Services/Console.h"
 #include "Engine/Services/Files.h"
+#include "Engine/Services/System.h"
 #include "Engine/Services/Vault.h"
 
 #include <nlohmann/json.hpp>
@@ -34,7 +35,7 @@ SettingsModel::~SettingsModel() = default;
 void SettingsModel::loadSettings() {
     Engine::Files& files = storage_.services.files;
     data_ = std::make_unique<Data>();
-    if (const auto text = files.readDocument(fileName)) {
+    if (const auto text = storage_.unsavedFile ? storage_.unsavedFile : files.readDocument(fileName)) {
         if (auto parsed = nlohmann::json::parse(*text, nullptr, false); parsed.is_object())
             data_->values = std::move(parsed);
     } else if (files.hasDocument(fileName)) {
@@ -43,12 +44,26 @@ void SettingsModel::loadSettings() {
         reportFailure();
     }
     protectRestoreKey();
+    writeUnsaved();
 }
 
 void SettingsModel::save() {
     protectRestoreKey();
-    const std::string text = data_->values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (data_->isFileUnreadable || !storage_.services.files.writeDocument(fileName, text))
+    if (data_->isFileUnreadable)
+        reportFailure();
+    else
+        storage_.unsavedFile = data_->values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    writeUnsaved();
+}
+
+/// A folder that was full or read-only may take them by now.
+void SettingsModel::writeUnsaved() {
+    storage_.services.system.retryStoring();
+    if (!storage_.unsavedFile)
+        return;
+    if (storage_.services.files.writeDocument(fileName, *storage_.unsavedFile))
+        storage_.unsavedFile.reset();
+    else
         reportFailure();
 }
 

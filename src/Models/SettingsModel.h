@@ -19,6 +19,9 @@ public:
         const Engine::Services& services;
         /// A code that protected storage refused. It serves for this run, and every load and save offers it again.
         std::optional<std::string> unsavedRestoreKey;
+        /// The text of a save that the folder refused. It stands for the file in this run, and every load and save
+        /// writes it again, together with what the device could not store of itself.
+        std::optional<std::string> unsavedFile;
         bool hasReportedFailure = false;
     };
 
@@ -60,6 +63,7 @@ private:
     struct Data;
 
     void protectRestoreKey();
+    void writeUnsaved();
     void reportFailure();
 
     Storage& storage_;

@@ -138,5 +138,18 @@ TEST_F(Name, AcceptedAfterAnAlertHasReplacedTheOverlayIsStillKept) {
     EXPECT_TRUE(client.shows("پیام"));
 }
 
+TEST_F(Name, RefusedAfterANoticeHasReplacedTheOverlayIsStillAskedForAgain) {
+    server.refuseNext("player_set_info", "این نام پذیرفته نیست.");
+    server.delayNext("error", 2s);
+    submit("سارا");
+    server.notify(client, Constants::In_Game_Notification_Type{7}, "سلام");
+    client.waitForText("سلام");
+    client.waitForText("این نام پذیرفته نیست.");
+    EXPECT_TRUE(client.shows("خطا"));
+    client.clickText("باشه");
+    EXPECT_TRUE(client.isOn<SetNameOverlay>());
+    EXPECT_EQ(client.get<Engine::TextField>("nameField").text(), "");
+}
+
 } // namespace
 } // namespace Tests

@@ -87,6 +87,28 @@ TEST_P(FailingWrites, EachInTurnLeavesTheOldAccountOrTheNewOne) {
     }
 }
 
+// Nothing can be written at the first start, and room is made before the next save.
+TEST(FullDiskAtTheFirstStart, KeepsTheAccountAsSoonAsALaterSaveFindsRoom) {
+    Story story;
+    Client& client = story.client;
+    client.files.faults = {.firstFailing = 1};
+    client.vault.faults = {.firstFailing = 1};
+    client.start();
+    story.expectToBePlayingAs(story.first);
+
+    client.files.faults = {};
+    client.vault.faults = {};
+    client.click("settingsButton");
+    story.enter(number);
+    ASSERT_TRUE(client.shows("فرستاده شده"));
+
+    client.start();
+    story.expectToBePlayingAs(story.first);
+    const Thrift::NetworkEvent login = story.server.requests("player_load").back();
+    EXPECT_EQ(login.playerLoadRequestData.restore_code, story.first.restoreCode);
+    EXPECT_EQ(login.channel, "P" + std::to_string(story.first.id));
+}
+
 INSTANTIATE_TEST_SUITE_P(, FailingWrites,
                          testing::Values(Fault{"SettingsOnce", false, false}, Fault{"SettingsFromThenOn", false, true},
                                          Fault{"VaultOnce", true, false}, Fault{"VaultFromThenOn", true, true}),

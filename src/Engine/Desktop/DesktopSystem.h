@@ -15,9 +15,13 @@ public:
     // A desktop has neither a motor nor a status bar.
     void vibrate() override {}
     void hideStatusBar() override {}
+    void retryStoring() override;
 
 private:
+    Files& files_;
     SystemInfo info_;
+    /// Drawn in this run and not yet kept; without it the next start would be a new device, and a new player.
+    bool isIdUnsaved_ = false;
 };
 
 } // namespace Engine

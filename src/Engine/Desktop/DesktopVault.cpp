@@ -55,14 +55,18 @@ bool DesktopVault::write(const std::string& key, const std::string& value) {
     if (!writeToKeyring(record, value) && !writeSealed(record, value))
         return false;
     found.value = value;
+    found.records = contentOf(rankedRecords(key));
     return true;
 }
 
+/// The documents may have been deleted or changed behind the vault's back, so they are what is compared.
 DesktopVault::Finding& DesktopVault::find(const std::string& key) {
-    if (const auto known = known_.find(key); known != known_.end())
+    const std::vector<Record> ranked = rankedRecords(key);
+    std::string records = contentOf(ranked);
+    if (const auto known = known_.find(key); known != known_.end() && known->second.records == records)
         return known->second;
-    Finding found;
-    for (const Record& record : rankedRecords(key)) {
+    Finding found{.records = std::move(records)};
+    for (const Record& record : ranked) {
         found.value = valueOf(record);
         if (found.value)
             break;
@@ -81,6 +85,15 @@ std::vector<DesktopVault::Record> DesktopVault::rankedRecords(const std::string&
         ranked.insert(senior == ranked.end() ? ranked.begin() : senior + 1, record);
     }
     return ranked;
+}
+
+std::string DesktopVault::contentOf(const std::vector<Record>& records) const {
+    std::string content;
+    for (const Record& record : records) {
+        content += std::to_string(record.number) + " " + std::to_string(record.behind) + " " + record.body + "\n";
+        content += files_.readDocument(record.keyDocument()).value_or("") + "\n";
+    }
+    return content;
 }
 
 std::optional<std::string> DesktopVault::valueOf(const Record& record) {

@@ -35,10 +35,12 @@ private:
     struct Finding {
         std::optional<std::string> value;
         int lastUnreadable = 0; ///< Of the records that rank before the value; 0 if there is none.
+        std::string records;    ///< What the value was read from, so that a change to the documents shows.
     };
 
     Finding& find(const std::string& key);
     [[nodiscard]] std::vector<Record> rankedRecords(const std::string& key) const;
+    [[nodiscard]] std::string contentOf(const std::vector<Record>& records) const;
     std::optional<std::string> valueOf(const Record& record);
     bool writeToKeyring(const Record& record, const std::string& value);
     bool writeSealed(const Record& record, const std::string& value);
@@ -46,7 +48,7 @@ private:
     Keyring& keyring_;
     Files& files_;
     Console& console_;
-    /// The keyring is slow and may ask the user, so each key is looked up once in a run.
+    /// The keyring is slow and may ask the user, so each key is looked up again only once its documents have changed.
     std::map<std::string, Finding> known_;
 };
 

@@ -26,6 +26,9 @@ public:
     [[nodiscard]] virtual const SystemInfo& info() const = 0;
     virtual void vibrate() = 0;
     virtual void hideStatusBar() = 0;
+    /// Tries again to store what the device could not keep of itself, such as a new id. Callers do so at their own
+    /// saves, since a folder that takes those takes this too.
+    virtual void retryStoring() {}
 };
 
 } // namespace Engine

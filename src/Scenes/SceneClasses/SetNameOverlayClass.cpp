@@ -44,17 +44,24 @@ void SetNameOverlayClass::confirm() {
     } else if (name.size() > Constants::Maximum_Name_Length) {
         refuse("نام انتخابی طولانی است. لطفا نامی کوتاه\u200Cتر انتخاب کنید");
     } else {
+        // A notice may have taken this overlay's place by the time of a refusal, which must still ask again.
         profile_.setName(name, scope.guard([this] { scenes().hideOverlay(); }),
-                         scope.guard([this](const Replies::Error& error) { refuse(error.errorMessage.value_or("")); }));
+                         [&scenes = scenes(), &alerts = ui.alerts](const Replies::Error& error) {
+                             refuse(scenes, alerts, error.errorMessage.value_or(""));
+                         });
     }
 }
 
-/// The alert takes this overlay's place, and its button brings a new one.
 void SetNameOverlayClass::refuse(std::string reason) {
-    const auto askAgain = [&manager = scenes()] { manager.showOverlay(Route{}, {.isModal = true, .fade = 500ms}); };
+    refuse(scenes(), ui.alerts, std::move(reason));
+}
+
+/// The alert takes the overlay's place, and its button brings a new one.
+void SetNameOverlayClass::refuse(Engine::SceneManager& scenes, Managers::Alerts& alerts, std::string reason) {
+    const auto askAgain = [&scenes] { scenes.showOverlay(Route{}, {.isModal = true, .fade = 500ms}); };
     auto alert = Managers::Alerts::deadEnd(std::move(reason), askAgain);
     alert.hideWithoutAnimation = true;
-    ui.alerts.showAlertOverlay(std::move(alert));
+    alerts.showAlertOverlay(std::move(alert));
 }
 
 } // namespace Scenes::SceneClasses

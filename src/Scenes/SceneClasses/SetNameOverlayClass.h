@@ -3,11 +3,13 @@
 #include "Scenes/SceneClasses/ParentSceneClass.h"
 
 namespace Engine {
+class SceneManager;
 class TextField;
-}
+} // namespace Engine
 namespace Managers {
+class Alerts;
 class ProfileManager;
-}
+} // namespace Managers
 
 namespace Scenes::SceneClasses {
 
@@ -27,6 +29,7 @@ private:
     void buildField();
     void confirm();
     void refuse(std::string reason);
+    static void refuse(Engine::SceneManager& scenes, Managers::Alerts& alerts, std::string reason);
 
     Managers::ProfileManager& profile_;
     Engine::TextField* field_ = nullptr;

@@ -177,5 +177,18 @@ TEST(DesktopVault, AsksTheKeyringOnceInARunAndDoesNotStoreTheSameValueAgain) {
     EXPECT_EQ(computer.files.faults.writes, 0);
 }
 
+TEST(DesktopVault, StoresTheSameValueAgainOnceItsFilesAreGone) {
+    for (const Mode mode : everyMode) {
+        SCOPED_TRACE(int(mode));
+        Computer computer;
+        DesktopVault vault = computer.start(mode);
+        ASSERT_TRUE(vault.write("code", "secret"));
+        computer.files.documents.clear();
+        EXPECT_EQ(vault.read("code"), std::nullopt);
+        EXPECT_TRUE(vault.write("code", "secret"));
+        EXPECT_EQ(computer.read(mode), "secret");
+    }
+}
+
 } // namespace
 } // namespace Engine
