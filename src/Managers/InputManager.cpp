@@ -9,7 +9,6 @@
 #include "Models/Replies.h"
 #include "Utils/ToolBox/StringTools.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Managers {
@@ -18,16 +17,13 @@ namespace {
 using Constants::Cell_Status;
 using Models::CellModel;
 using Models::WordModel;
+using Round::Selection;
 
 constexpr std::size_t shortestWord = Constants::Minimum_Acceptable_Word_Length;
 constexpr auto cellEffectStep = 100ms;
 constexpr auto scorePopUpDelay = 150ms;
 constexpr auto wrongLookTime = 100ms;
 constexpr auto wrongWordTime = 150ms;
-
-bool areNeighbours(Models::CellIndexes one, Models::CellIndexes other) {
-    return std::abs(one.i - other.i) <= 1 && std::abs(one.j - other.j) <= 1;
-}
 
 } // namespace
 
@@ -71,17 +67,22 @@ void InputManager::removeListenersAndCleanTimers() {
 
 void InputManager::cellTouched(const Engine::Weak<CellLook>& target) {
     resetWrongCells();
-    const CellModel* cell = find(target->cellId());
-    const bool isUsable = cell != nullptr && (cell->isHint || !isOpponents(*cell));
-    if (!isUsable || (!selectedCells_.empty() && !areNeighbours(cell->indexes, selectedCells_.back()->indexes)))
-        didFinishSelection(mainPlayer_.id);
-    else if (!isSelected(*cell))
-        select(target, *cell);
+    std::optional<Selection::Cell> cell;
+    if (const CellModel* model = find(target->cellId()))
+        cell = Selection::Cell::of(*model, mainPlayer_.id);
+    switch (selectedCells_.onTap(cell)) {
+    case Selection::Tap::Submit:
+        return didFinishSelection(mainPlayer_.id);
+    case Selection::Tap::Select:
+        return select(target, *cell);
+    case Selection::Tap::Ignore:
+        return;
+    }
 }
 
-void InputManager::select(const Engine::Weak<CellLook>& view, const CellModel& cell) {
+void InputManager::select(const Engine::Weak<CellLook>& view, const Selection::Cell& cell) {
     selection_.clear();
-    selectedCells_.push_back(&cell);
+    selectedCells_.add(cell);
     selectedCellViewSet_.push_back(view);
     view->become(Cell_Status::Touched);
     audio_.playEffect(Data::SFXData::punchCell);
@@ -93,7 +94,7 @@ void InputManager::select(const Engine::Weak<CellLook>& view, const CellModel& c
         runtime_.dispatch(EventData::Met_Minimum_Required_Word_Letter{});
 
     const WordModel word = currentWord({});
-    const bool isCorrect = isAcceptableWord(word) && (hasNormalLetter() || !mainPlayer_.hasSelectedWord);
+    const bool isCorrect = selectedCells_.isCorrectWord(isWord(word), mainPlayer_.hasSelectedWord);
     if (isCorrect)
         runtime_.dispatch(EventData::Met_Correct_Word{word.cellModelSet});
     else
@@ -122,14 +123,17 @@ void InputManager::didFinishSelection(const std::string& playerId, bool fromHint
                            .isTutorial = isTutorial_,
                            .playerId = playerId,
                            .callbackFunction = then};
-    const bool isWord = isAcceptableWord(word.currentWord);
-    if (isWord && (!mainPlayer_.hasSelectedWord || (hasSelectedLetter() && hasNormalLetter()))) {
+    switch (selectedCells_.onSubmit(isWord(word.currentWord), mainPlayer_.hasSelectedWord, fromHint)) {
+    case Selection::Verdict::Accept:
         clearSelection();
         onCorrectWord(word);
-    } else if (isWord && hasNormalLetter() && !fromHint) {
+        break;
+    case Selection::Verdict::OfferJump:
         offerJump(word);
-    } else {
+        break;
+    case Selection::Verdict::Wrong:
         showWrongWord(std::move(then));
+        break;
     }
     runtime_.dispatch(EventData::Release_Hint_Cells{});
 }
@@ -223,7 +227,7 @@ void InputManager::playCellEffect(const Engine::Weak<CellLook>& view) {
         return;
     }
     view->correctWordEffects();
-    if (isSelected(*cell) && !afterWrongWord_)
+    if (selectedCells_.contains(cell->id) && !afterWrongWord_)
         view->become(Cell_Status::Touched);
 }
 
@@ -256,7 +260,7 @@ void InputManager::onNewWordReceived(const EventData::New_Word_Received& event) 
         .word = word, .isReceived = true, .playerLatestScore = event.playerLatestScore});
 }
 
-// The cells and the selection. Owners are read when they matter, since they change under a selection.
+// The cells and the selection
 
 CellModel* InputManager::find(int cellId) const {
     const auto cell = cells_->find(cellId);
@@ -267,33 +271,23 @@ bool InputManager::isMine(const CellModel& cell) const {
     return cell.ownerId == mainPlayer_.id;
 }
 
-bool InputManager::isSelected(const CellModel& cell) const {
-    return std::ranges::find(selectedCells_, &cell) != selectedCells_.end();
+bool InputManager::isWord(const WordModel& word) const {
+    return dictionary_.validate(word.wordText);
 }
 
-bool InputManager::hasSelectedLetter() const {
-    return std::ranges::any_of(selectedCells_, [this](const CellModel* cell) { return isMine(*cell); });
-}
-
-bool InputManager::hasNormalLetter() const {
-    return std::ranges::any_of(selectedCells_, [](const CellModel* cell) { return !cell->ownerId; });
-}
-
-bool InputManager::isAcceptableWord(const WordModel& word) const {
-    return word.cellModelSet.size() >= shortestWord && dictionary_.validate(word.wordText);
-}
-
+/// The cells as they stand now, with the letters that they show.
 WordModel InputManager::currentWord(std::optional<std::string> owner) const {
     std::vector<CellModel> cells;
     cells.reserve(selectedCells_.size());
-    for (const CellModel* cell : selectedCells_)
-        cells.push_back(*cell);
+    for (const Selection::Cell& selected : selectedCells_.cells())
+        cells.push_back(cells_->at(selected.id));
     return WordModel(std::move(cells), std::move(owner), coefficient_);
 }
 
+/// Looks follow the owners of now: a cell that an opponent took meanwhile keeps his colour.
 void InputManager::paintSelection(Cell_Status freeCells, Cell_Status ownCells) {
     for (std::size_t k = 0; k < selectedCells_.size(); ++k) {
-        const CellModel& cell = *selectedCells_[k];
+        const CellModel& cell = cells_->at(selectedCells_.cells()[k].id);
         if (selectedCellViewSet_[k] && !isOpponents(cell))
             selectedCellViewSet_[k]->become(cell.ownerId ? ownCells : freeCells);
     }

@@ -3,6 +3,7 @@
 #include "Data/Definitions/RoundEventData.h"
 #include "Engine/Core/Scope.h"
 #include "Managers/CellLook.h"
+#include "Managers/Round/Selection.h"
 #include "Models/WordModel.h"
 
 namespace Models {
@@ -14,8 +15,8 @@ namespace Managers {
 class AudioManager;
 class DictionaryManager;
 
-/// The referee of the board on the player's side. It turns taps into a selection, judges what is submitted, and
-/// records who owns which cell. Between rounds it does nothing.
+/// The referee of the board on the player's side. It turns taps into a selection, shows and sounds what the rules of
+/// `Round::Selection` decide, and records who owns which cell. Between rounds it does nothing.
 class InputManager {
 public:
     using CellModelSet = std::map<int, Models::CellModel>;
@@ -48,7 +49,7 @@ public:
 private:
     void addListeners();
     void cellTouched(const Engine::Weak<CellLook>& target);
-    void select(const Engine::Weak<CellLook>& view, const Models::CellModel& cell);
+    void select(const Engine::Weak<CellLook>& view, const Round::Selection::Cell& cell);
     void clearSelection();
     void offerJump(const CorrectWord& word);
     void showWrongWord(Action then);
@@ -60,10 +61,7 @@ private:
     [[nodiscard]] Models::CellModel* find(int cellId) const;
     [[nodiscard]] bool isMine(const Models::CellModel& cell) const;
     [[nodiscard]] bool isOpponents(const Models::CellModel& cell) const { return cell.ownerId && !isMine(cell); }
-    [[nodiscard]] bool isSelected(const Models::CellModel& cell) const;
-    [[nodiscard]] bool hasSelectedLetter() const;
-    [[nodiscard]] bool hasNormalLetter() const;
-    [[nodiscard]] bool isAcceptableWord(const Models::WordModel& word) const;
+    [[nodiscard]] bool isWord(const Models::WordModel& word) const;
     [[nodiscard]] Models::WordModel currentWord(std::optional<std::string> owner) const;
     void paintSelection(Constants::Cell_Status freeCells, Constants::Cell_Status ownCells);
     void forSelectedViews(void (CellLook::*effect)());
@@ -78,8 +76,8 @@ private:
     int coefficient_ = 1;
     std::map<std::string, int> colorCodes_; ///< Of the opponents whose words have come.
 
-    std::vector<const Models::CellModel*> selectedCells_;
-    CellViews selectedCellViewSet_;
+    Round::Selection selectedCells_;
+    CellViews selectedCellViewSet_;        ///< Of the same cells, in the same order.
     std::optional<Action> afterWrongWord_; ///< Present while the feedback runs.
 
     Engine::Scope round_;

@@ -1,15 +1,42 @@
 #include "Data/Definitions/RoundEventData.h"
 #include "Managers/Round/RoundTest.h"
+#include "server/Board.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace Tests {
 namespace {
 
 using Boosters = RoundTest;
 using Hints = RoundTest;
+using testing::Contains;
 
 struct FewCoins : RoundTest {
     FewCoins() : RoundTest(30) {}
 };
+
+/// A word that the player may lay now, whose free cells all belong to the hinted word, which it is not. It keeps
+/// off the first row, where the special hint's bubble stands.
+Server::Path linkedWordThrough(const Server::Round& round, Server::PlayerId player, const Server::Path& hinted) {
+    const auto isFree = [&](int cell) { return round.owners[cell] == 0; };
+    const auto isOwn = [&](int cell) { return round.owners[cell] == player; };
+    const auto isHinted = [&](int cell) { return std::ranges::count(hinted, cell) > 0; };
+    const Server::Board::Search search{
+        .maximumLength = 5,
+        .mayUse =
+            [&](int cell) { return round.board.rowOf(cell) > 1 && (isOwn(cell) || (isFree(cell) && isHinted(cell))); },
+        .accepts =
+            [&](const Server::Path& path) {
+                return path != hinted && std::ranges::any_of(path, isOwn) && std::ranges::any_of(path, isFree);
+            },
+    };
+    for (int first = 1; first <= round.board.cellCount(); ++first) {
+        if (const auto word = round.board.findFrom(first, search))
+            return word->cells;
+    }
+    throw std::runtime_error("No word of the player's runs through the hint.");
+}
 
 TEST_F(Boosters, TheScoreBoostIsPaidOnceAndDoublesForTwentySeconds) {
     server.line(client).latency = 200ms;
@@ -76,6 +103,33 @@ TEST_F(Hints, TwoAtOnceBothPlayAndSweepAnUnlinkedWordAway) {
     EXPECT_THAT(looksOf(client, unlinked.cells), Each("normal"));
     EXPECT_EQ(client.account().gold, 500 - 25 - 30);
     expectInStep(3);
+}
+
+TEST_F(Hints, APendingWordStillCountsWhenAHintTakesItsFreeCell) {
+    play();
+    for (const bool isSpecial : {false, true}) {
+        Server::Path hinted;
+        if (isSpecial) {
+            hinted = server.offerSpecialHint(client).cells;
+            client.waitForText("سکه بهت کمک کنم");
+        } else {
+            // Held back, so that the word is still pending when the hint comes.
+            server.delayNext(Type::Game_Boost_Get_Hint, 3s);
+            client.click("boostHint");
+            hinted = *server.seat(client).givenWords.begin();
+        }
+        const Server::Path pending = linkedWordThrough(server.round(client), server.seat(client).player, hinted);
+        tapCells(client, pending);
+        if (isSpecial)
+            client.click("specialHint");
+        client.wait(5s);
+
+        std::vector<Server::Path> laid;
+        std::ranges::transform(server.seat(client).words, std::back_inserter(laid), &Server::Word::cells);
+        EXPECT_THAT(laid, Contains(pending)) << (isSpecial ? "special hint" : "hint boost");
+    }
+    EXPECT_EQ(client.account().gold, 500 - 25 - 30);
+    expectInStep(5);
 }
 
 TEST_F(Hints, AnOfferGoesWhenItsWordIsFoundOrTheRoundEnds) {
