@@ -47,7 +47,7 @@ Thrift::GameLeaveData unseat(World& world, Round& round, PlayerId player) {
     return left;
 }
 
-bool hasPlayerNamed(World& world, const Round& round, const std::string& name) {
+bool hasPlayerNamed(const World& world, const Round& round, const std::string& name) {
     return std::ranges::any_of(round.seats, [&](const Seat& seat) { return world.account(seat.player).name == name; });
 }
 
