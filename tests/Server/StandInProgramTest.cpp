@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 using Support::SocketClient;
 using namespace testing;
 using namespace std::chrono_literals;
@@ -46,6 +48,23 @@ TEST_F(StandInProgram, LetsGoOfAClientThatNeverReadsAndAnswersTheOthers) {
     EXPECT_TRUE(hoarder.isClosedWithin(10s)) << sent << " requests were sent";
     EXPECT_EQ(reader.ask(Type::Ranking_Local).type, Type::Ranking_Local);
     EXPECT_TRUE(server.isRunning());
+}
+
+TEST_F(StandInProgram, MakesBoardsOfAnySizeThatTheClientTakes) {
+    for (const auto& [size, rows, columns] : {std::tuple{"100x100", 100, 100}, {"3x4", 4, 3}, {"25x7", 7, 25}}) {
+        Tests::Program server = start({"--board", size, "--seats", "1"});
+        SocketClient player(portOf(server));
+        player.logIn("player");
+        Thrift::NetworkEvent request;
+        request.__isset.gameJoinRequestData = true;
+        request.gameJoinRequestData.__set_game_type(static_cast<int>(Constants::Game_Types::Normal));
+        const Thrift::BoardModel board = player.ask(Type::Game_Join, request).gameJoinResultData.game.board;
+        EXPECT_EQ(board.row_size, rows) << size;
+        EXPECT_EQ(board.column_size, columns) << size;
+        EXPECT_THAT(board.letter_ids, SizeIs(rows * columns)) << size;
+    }
+    for (const char* size : {"101x100", "2x14", "10x3", "10", "10x14x2", "x14", "ten"})
+        EXPECT_EQ(start({"--board", size}).exitStatus(), 2) << size;
 }
 
 } // namespace
