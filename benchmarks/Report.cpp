@@ -48,6 +48,7 @@ constexpr auto rows = std::to_array<Row>({
     {"Loading the dictionary", "DictionaryLoad", "ms", times(0.1), "hash set", "DictionaryLoadAsHashSet"},
     {"The dictionary's size", "DictionaryLoad/size", "MB", atMost(8)},
     {"Looking up a word", "DictionaryLookUp", "ns", atMost(1000)},
+    {"Stand-in logins with 2,000 accounts", "StandInLogins/rate", "a second"},
 });
 
 std::string amount(double value, const char* unit) {

@@ -117,4 +117,52 @@ TEST_F(StandInAccounts, TheFileIsPrivateKeepsEverythingAndIsNeverSharedOrOverwri
     EXPECT_THROW(static_cast<void>(file.load()), std::runtime_error);
 }
 
+TEST_F(StandInAccounts, WhatChangesAnAccountIsSavedAndNothingElse) {
+    const std::string folder = sara.device.files.temporaryPath("server");
+    Server::AccountFile file(folder);
+    request.__isset.playerGetProfileRequestData = request.__isset.achievementClaimData = true;
+    request.__isset.friendshipAddData = request.__isset.playerSetTutorialStateData = true;
+    request.__isset.playerSetInfoData = request.playerSetInfoData.__isset.player = true;
+    request.playerGetProfileRequestData.__set_player_id(omid.account().id);
+    request.achievementClaimData.__set_achievement_id(1);
+    request.friendshipAddData.__set_player_id(omid.account().id);
+    request.playerSetTutorialStateData.__set_index(3);
+    request.playerSetInfoData.player.__set_name("سارا");
+    const auto asking = [&](std::string_view type) -> std::function<void()> {
+        return [&, type] { sara.ask(type, request); };
+    };
+    const struct {
+        std::function<void()> action;
+        bool changes;
+    } cases[] = {
+        {asking(Type::Ranking_Local), false},
+        {asking(Type::Lottery_Ranking), false},
+        {asking(Type::Lottery_Status), false},
+        {asking(Type::Friendship_Get_List), false},
+        {asking(Type::Friendship_Suggestion), false},
+        {asking(Type::Achievement_Get_All), false},
+        {asking(Type::Player_Get_Profile), false},
+        {asking(Type::Achievement_Claim), false}, // refused: not done yet
+        {[&] { sara.logIn(); }, false},
+        {[&] { sara.join(); }, false},
+        {asking(Type::Friendship_Add), true},
+        {asking(Type::Player_Set_Info), true},
+        {asking(Type::Player_Set_Tutorial_State), true},
+        {[&] { server.finishRound(sara.device); }, true},
+        {[&] { server.frame(24h); }, true}, // the day's tasks start anew
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        file.save(server.world().accounts);
+        std::filesystem::remove(folder + "/accounts.json");
+        cases[index].action();
+        file.save(server.world().accounts);
+        EXPECT_EQ(std::filesystem::exists(folder + "/accounts.json"), cases[index].changes) << "case " << index;
+    }
+
+    const Server::Account saved = file.load().byId.at(sara.account().id);
+    EXPECT_EQ(saved.name, "سارا");
+    EXPECT_EQ(saved.tutorialIndex, 3);
+    EXPECT_EQ(saved.totalGames, 1);
+}
+
 } // namespace

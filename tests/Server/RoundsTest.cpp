@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+#include <set>
+
 using Constants::Game_Status;
 using Constants::Game_Types;
 using Support::BareClient;
@@ -149,6 +152,32 @@ TEST_F(StandInRounds, AHintBoughtBeforeTheLastOneIsLaidIsAnotherWord) {
     const auto buyHint = [&] { return sara.ask(Type::Game_Boost_Get_Hint, aboutTheRound()).gameBoostHintData.word; };
     const Thrift::WordModel first = buyHint();
     EXPECT_NE(buyHint().letters, first.letters);
+}
+
+TEST(StandInOpponents, NeverBearTheNameOfAnotherPlayerInTheRound) {
+    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+        Server::Settings settings = Support::StandIn::Quiet;
+        settings.seed = seed;
+        Support::StandIn server(settings);
+        BareClient sara{server};
+        BareClient omid{server};
+        sara.account().name = server.opponent(static_cast<int>(seed % 8)).name;
+        sara.join();
+        server.advance(3100ms);
+        const Server::Seat& first = server.round(sara.device).seats.back();
+        ASSERT_TRUE(server.world().account(first.player).isScripted);
+        // He comes in when an opponent of his name has already sat down.
+        omid.account().name = server.world().account(first.player).name;
+        omid.join();
+        server.advance(5s);
+
+        for (const Server::Round& round : server.world().rounds | std::views::values) {
+            std::set<std::string> names;
+            for (const Server::Seat& seat : round.seats)
+                EXPECT_TRUE(names.insert(server.world().account(seat.player).name).second) << "seed " << seed;
+            EXPECT_THAT(round.seats, SizeIs(4));
+        }
+    }
 }
 
 TEST_F(StandInRounds, FriendsAreInvitedMayLeaveAndStartWhenTheyLike) {

@@ -202,7 +202,7 @@ Server::Account& StandIn::account(const Device& device) {
     Server::PlayerId& player = state_->attached(device).player;
     if (player == 0)
         player = world().addPlayer({.udid = device.system.reported.deviceId}).id;
-    return world().account(player);
+    return world().accounts.change(player);
 }
 
 Server::Account& StandIn::addPlayer(const std::string& name) {
@@ -210,7 +210,7 @@ Server::Account& StandIn::addPlayer(const std::string& name) {
 }
 
 Server::Account& StandIn::opponent(int index) {
-    return world().account(index + 1);
+    return world().accounts.change(index + 1);
 }
 
 void StandIn::befriend(const Server::Account& one, const Server::Account& other) {
@@ -218,7 +218,7 @@ void StandIn::befriend(const Server::Account& one, const Server::Account& other)
 }
 
 Server::Round& StandIn::round(const Device& device) {
-    const Server::PlayerId player = account(device).id;
+    const Server::PlayerId player = state_->attached(device).player;
     if (Server::Round* running = world().roundOf(player))
         return *running;
     for (Server::Round& round : world().rounds | std::views::values | std::views::reverse)
@@ -228,7 +228,7 @@ Server::Round& StandIn::round(const Device& device) {
 }
 
 Server::Seat& StandIn::seat(const Device& device) {
-    return *round(device).seatOf(account(device).id);
+    return *round(device).seatOf(state_->attached(device).player);
 }
 
 Server::Word StandIn::findWord(const Device& device, const Server::WordWish& wish) {

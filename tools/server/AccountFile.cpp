@@ -39,16 +39,16 @@ Accounts AccountFile::load() const {
     }
 }
 
-void AccountFile::save(const Accounts& accounts) {
-    // Clients may send texts that are not UTF-8.
-    std::string text = nlohmann::json(accounts).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text == saved_)
+void AccountFile::save(Accounts& accounts) {
+    if (!accounts.isUnsaved)
         return;
+    // Clients may send texts that are not UTF-8.
+    const std::string text = nlohmann::json(accounts).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     QSaveFile file(QString::fromStdString(path_));
     if (!file.open(QFile::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
         file.write(text.c_str()) < 0 || !file.commit())
         throw std::runtime_error("Cannot write " + path_);
-    saved_ = std::move(text);
+    accounts.isUnsaved = false;
 }
 
 } // namespace Server

@@ -17,13 +17,12 @@ public:
 
     [[nodiscard]] Accounts load() const;
 
-    /// Replaces the file atomically, unless nothing has changed since the last save.
-    void save(const Accounts& accounts);
+    /// Replaces the file atomically if the accounts are marked unsaved, and clears the mark.
+    void save(Accounts& accounts);
 
 private:
     std::string path_;
     std::unique_ptr<QLockFile> lock_;
-    std::string saved_;
 };
 
 } // namespace Server

@@ -15,11 +15,17 @@ Account& Accounts::add(Account account, std::uint64_t secret) {
         account.name = std::string(Constants::New_Player_Name_Prefix) + id;
     account.restoreCode = "R" + id + "-" + std::to_string(secret);
     account.inviteCode = "TLK" + std::to_string(1000 + account.id);
+    isUnsaved = true;
     return byId[account.id] = account;
 }
 
-Account* Accounts::find(const std::function<bool(const Account&)>& matches) {
-    for (auto& [id, account] : byId)
+Account& Accounts::change(PlayerId id) {
+    isUnsaved = true;
+    return byId.at(id);
+}
+
+const Account* Accounts::find(const std::function<bool(const Account&)>& matches) const {
+    for (const auto& [id, account] : byId)
         if (matches(account))
             return &account;
     return nullptr;
@@ -40,8 +46,8 @@ int Accounts::rankOf(const Account& account, int Account::*score) const {
 }
 
 void Accounts::befriend(PlayerId one, PlayerId other) {
-    byId.at(one).friends.insert(other);
-    byId.at(other).friends.insert(one);
+    change(one).friends.insert(other);
+    change(other).friends.insert(one);
 }
 
 void Accounts::turnCalendarTo(Time now) {
@@ -54,6 +60,7 @@ void Accounts::turnCalendarTo(Time now) {
             account.weekScore = 0;
     }
     day = today;
+    isUnsaved = true;
 }
 
 Time Accounts::endOfDay() const {

@@ -12,11 +12,16 @@ namespace Server {
 struct Accounts {
     std::map<PlayerId, Account> byId;
     int day = 0; ///< The day, counted from 1970, to which the tasks and the week's scores belong.
+    /// Set by whatever changes an account, so that reads, which are most requests, save nothing.
+    bool isUnsaved = false;
 
     /// Gives the account the next id and its codes, and a default name if it has none.
     Account& add(Account account, std::uint64_t secret);
 
-    Account* find(const std::function<bool(const Account&)>& matches);
+    /// The account, for changing it.
+    Account& change(PlayerId id);
+
+    [[nodiscard]] const Account* find(const std::function<bool(const Account&)>& matches) const;
 
     /// The best first; of equals, the older account.
     [[nodiscard]] std::vector<const Account*> rankedBy(int Account::*score) const;

@@ -33,12 +33,14 @@ struct Call {
     Thrift::NetworkEvent reply;
 
     /// Who is asking is known from the connection's login, never from an id in the request.
-    [[nodiscard]] Account& player() const {
+    [[nodiscard]] const Account& player() const {
         refuseUnless(session.player != 0, "اول باید وارد بازی بشی.");
         return world.account(session.player);
     }
 
-    [[nodiscard]] Account& playerWithId(PlayerId id) const {
+    [[nodiscard]] Account& playerToChange() const { return world.accounts.change(player().id); }
+
+    [[nodiscard]] const Account& playerWithId(PlayerId id) const {
         refuseUnless(world.accounts.byId.contains(id), "این بازیکن پیدا نشد.");
         return world.account(id);
     }

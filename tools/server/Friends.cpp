@@ -50,21 +50,22 @@ void add(Call& call) {
 }
 
 void remove(Call& call) {
-    Account& other = call.playerWithId(call.request.friendshipRemoveData.player_id);
-    refuseUnless(call.player().friends.erase(other.id) > 0, "این بازیکن دوست تو نیست.");
-    other.friends.erase(call.player().id);
+    const PlayerId other = call.playerWithId(call.request.friendshipRemoveData.player_id).id;
+    refuseUnless(call.player().friends.contains(other), "این بازیکن دوست تو نیست.");
+    call.playerToChange().friends.erase(other);
+    call.world.accounts.change(other).friends.erase(call.player().id);
     call.reply.__set_friendshipRemoveData(call.request.friendshipRemoveData);
 }
 
 void claimInvitationReward(Call& call) {
-    Account& account = call.player();
     const std::string& code = call.request.claimInvitationRewardRequestData.invite_code;
-    Account* inviter = call.world.accounts.find([&](const Account& other) { return other.inviteCode == code; });
-    refuseUnless(account.invitedBy == 0, "قبلا یک کد دعوت وارد کردی.");
-    refuseUnless(inviter != nullptr && inviter != &account, "این کد دعوت درست نیست.");
+    const Account* inviter = call.world.accounts.find([&](const Account& other) { return other.inviteCode == code; });
+    refuseUnless(call.player().invitedBy == 0, "قبلا یک کد دعوت وارد کردی.");
+    refuseUnless(inviter != nullptr && inviter != &call.player(), "این کد دعوت درست نیست.");
+    Account& account = call.playerToChange();
     account.invitedBy = inviter->id;
     account.gold += invitationReward;
-    inviter->gold += invitationReward;
+    call.world.accounts.change(inviter->id).gold += invitationReward;
 
     Thrift::ClaimInvitationRewardResultData result;
     result.__set_added_gold(invitationReward);

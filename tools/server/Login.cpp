@@ -22,12 +22,13 @@ void printCode(World& world, const Account& account) {
     world.print("The code for " + account.pendingNumber + " is " + account.pendingCode);
 }
 
-Account& accountFor(World& world, const Thrift::PlayerLoadRequestData& device) {
+const Account& accountFor(World& world, const Thrift::PlayerLoadRequestData& device) {
     refuseUnless(!device.udid.empty(), "شناسه\u200Cی دستگاه فرستاده نشده است.");
-    if (Account* named = world.accounts.find([&](auto& known) { return known.restoreCode == device.restore_code; }))
+    if (const Account* named =
+            world.accounts.find([&](auto& known) { return known.restoreCode == device.restore_code; }))
         return *named;
     // The reply to this device's first login may have been lost, and its restore code with it.
-    if (Account* made = world.accounts.find([&](auto& known) { return known.udid == device.udid; }))
+    if (const Account* made = world.accounts.find([&](auto& known) { return known.udid == device.udid; }))
         return *made;
     return world.addPlayer({.udid = device.udid});
 }
@@ -66,9 +67,9 @@ void loadPlayer(Call& call) {
 }
 
 void setMobileNumber(Call& call) {
-    Account& account = call.player();
     const std::string number = digitsOf(call.request.playerSetMobileNumberData.mobile_number);
     refuseUnless(number.size() == 10 || number.size() == 11, "این شماره درست نیست.");
+    Account& account = call.playerToChange();
     account.pendingNumber = number.size() == 10 ? "0" + number : number;
     account.pendingCode = std::to_string(call.world.draw(10'000, 99'999));
     printCode(call.world, account);
@@ -76,9 +77,9 @@ void setMobileNumber(Call& call) {
 }
 
 void verifyMobileNumber(Call& call) {
-    Account& account = call.player();
     const std::string code = digitsOf(call.request.playerVerifyMobileNumberData.verification_code);
-    refuseUnless(!code.empty() && code == account.pendingCode, "کد وارد شده درست نیست.");
+    refuseUnless(!code.empty() && code == call.player().pendingCode, "کد وارد شده درست نیست.");
+    Account& account = call.playerToChange();
 
     const Account* holder =
         call.world.accounts.find([&](auto& known) { return known.mobileNumber == account.pendingNumber; });

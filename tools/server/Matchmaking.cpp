@@ -47,6 +47,20 @@ Thrift::GameLeaveData unseat(World& world, Round& round, PlayerId player) {
     return left;
 }
 
+bool hasPlayerNamed(const World& world, const Round& round, const std::string& name) {
+    return std::ranges::any_of(round.seats, [&](const Seat& seat) { return world.account(seat.player).name == name; });
+}
+
+/// Players tell each other apart by name, so an opponent who bears the newcomer's gives up the seat.
+void makeRoomFor(World& world, Round& round, const Account& newcomer) {
+    std::vector<PlayerId> namesakes;
+    for (const Seat& seat : round.seats)
+        if (const Account& sitting = world.account(seat.player); sitting.isScripted && sitting.name == newcomer.name)
+            namesakes.push_back(sitting.id);
+    for (const PlayerId namesake : namesakes)
+        unseat(world, round, namesake);
+}
+
 Round& openRound(World& world, Game_Types type) {
     const std::int64_t id = std::ssize(world.rounds) + 1;
     const Round round{.id = id,
@@ -98,6 +112,7 @@ void join(Call& call) {
     }
     if (!round) {
         round = type == Game_Types::Normal ? &roundWithStrangers(world) : &roundWithFriends(world, account);
+        makeRoomFor(world, *round, account);
         seat(world, *round, account.id);
     }
     // The reply holds all that has happened so far.
@@ -144,7 +159,8 @@ void getInfo(Call& call) {
 void seatOpponent(World& world, Round& round) {
     std::vector<PlayerId> candidates;
     for (const auto& [id, account] : world.accounts.byId)
-        if (account.isScripted && !round.seatOf(id) && (round.type == Game_Types::Normal || round.invited.contains(id)))
+        if (account.isScripted && !hasPlayerNamed(world, round, account.name) &&
+            (round.type == Game_Types::Normal || round.invited.contains(id)))
             candidates.push_back(id);
     if (!candidates.empty())
         seat(world, round, candidates[world.random() % candidates.size()]);

@@ -32,7 +32,7 @@ Playing playing(Call& call, std::int64_t gameId) {
 /// Gives the player's record after paying.
 Thrift::PlayerModel charge(Call& call, int cost) {
     refuseUnless(call.player().gold >= cost, "سکه کافی نداری!");
-    call.player().gold -= cost;
+    call.playerToChange().gold -= cost;
     return ownRecord(call.world, call.player());
 }
 

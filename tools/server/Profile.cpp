@@ -7,7 +7,7 @@ namespace Server::Profile {
 constexpr int moodCount = 9;
 
 void setInfo(Call& call) {
-    Account& account = call.player();
+    Account& account = call.playerToChange();
     const Thrift::PlayerModel& wanted = call.request.playerSetInfoData.player;
     const bool renames = wanted.__isset.name && wanted.name != account.name;
     refuseUnless(!wanted.__isset.mood || (wanted.mood >= 1 && wanted.mood <= moodCount), "این حالت وجود ندارد.");
@@ -26,8 +26,9 @@ void setInfo(Call& call) {
 }
 
 void setTutorialState(Call& call) {
-    call.player().tutorialId = call.request.playerSetTutorialStateData.id;
-    call.player().tutorialIndex = call.request.playerSetTutorialStateData.index;
+    Account& account = call.playerToChange();
+    account.tutorialId = call.request.playerSetTutorialStateData.id;
+    account.tutorialIndex = call.request.playerSetTutorialStateData.index;
 }
 
 void get(Call& call) {

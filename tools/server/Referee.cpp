@@ -63,7 +63,7 @@ void reward(World& world, const Round& round, const Seat& seat, Thrift::PlayerMo
     record.__set_added_gold(seat.score > 0 ? goldByPlace.at(ahead) : 0);
     record.__set_added_xp(1 + seat.score / scorePerXp);
 
-    Account& account = world.account(seat.player);
+    Account& account = world.accounts.change(seat.player);
     account.gold += record.added_gold;
     account.xp += record.added_xp;
     account.totalGames += 1;

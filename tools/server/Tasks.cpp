@@ -44,14 +44,15 @@ int unclaimed(const Account& account) {
 }
 
 void countRound(World& world, const Seat& seat) {
-    Account& account = world.account(seat.player);
+    const Account& account = world.account(seat.player);
     Duration delay = noticeSpacing; // A banner would hide the player's place on the result.
     for (std::size_t index = 0; index < dailyTasks.size(); ++index) {
         const Task& task = dailyTasks[index];
         const int progress = task.progressIn(seat);
         if (progress == 0 || isDone(account, index))
             continue;
-        account.tasks[index].value = std::min(task.target, account.tasks[index].value + progress);
+        int& value = world.accounts.change(account.id).tasks[index].value;
+        value = std::min(task.target, value + progress);
 
         Thrift::NetworkEvent notice = notification(Constants::In_Game_Notification_Type::Task, task.description);
         notice.notificationData.__set_achievement(taskRecord(world, account, index));
@@ -70,11 +71,12 @@ void list(Call& call) {
 }
 
 void claim(Call& call) {
-    Account& account = call.player();
+    const Account& asker = call.player();
     const std::size_t index = static_cast<std::size_t>(call.request.achievementClaimData.achievement_id) - 1;
     refuseUnless(index < dailyTasks.size(), "این ماموریت پیدا نشد.");
-    refuseUnless(isDone(account, index), "این ماموریت هنوز تمام نشده.");
-    refuseUnless(!account.tasks[index].isClaimed, "جایزه\u200Cی این ماموریت رو قبلا گرفتی.");
+    refuseUnless(isDone(asker, index), "این ماموریت هنوز تمام نشده.");
+    refuseUnless(!asker.tasks[index].isClaimed, "جایزه\u200Cی این ماموریت رو قبلا گرفتی.");
+    Account& account = call.playerToChange();
     account.tasks[index].isClaimed = true;
     account.gold += dailyTasks[index].gold;
     account.xp += dailyTasks[index].xp;

@@ -5,6 +5,9 @@
 namespace Server {
 
 constexpr Duration tick{100};
+/// What may wait for a client that does not read, in bytes. The longest message is a list of all players, at about
+/// 100 bytes each; a client that reads never lets much more than one pile up, and a few stalled ones cost little.
+constexpr qint64 mostUnwritten = 4 << 20;
 
 TcpHost::TcpHost(GameServer& server, AccountFile& file, std::uint16_t port) : server_(server), file_(file) {
     if (!listener_.listen(QHostAddress::LocalHost, port))
@@ -48,7 +51,11 @@ void TcpHost::flush() {
         const auto [id, socket] = entry;
         if (socket->state() == QAbstractSocket::ConnectedState) {
             socket->write(QByteArray::fromStdString(server_.takeOutput(id)));
-            return false;
+            if (socket->bytesToWrite() <= mostUnwritten)
+                return false;
+            server_.world().print("A client has left " + std::to_string(socket->bytesToWrite()) +
+                                  " bytes unread; it is let go.");
+            socket->abort();
         }
         server_.disconnect(id);
         QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);

@@ -20,7 +20,7 @@ struct World {
     /// A whole number from low to high, both included.
     int draw(int low, int high) { return std::uniform_int_distribution(low, high)(random); }
 
-    Account& account(PlayerId id) { return accounts.byId.at(id); }
+    [[nodiscard]] const Account& account(PlayerId id) const { return accounts.byId.at(id); }
 
     /// Registers a real player, with a made-up verified number unless numbers are asked for.
     Account& addPlayer(Account account);

@@ -1,5 +1,6 @@
 #include "Engine/Services/Files.h"
 #include "Libs/Trie.h"
+#include "Models/BoardModel.h"
 #include "server/TcpHost.h"
 
 #include <QCommandLineParser>
@@ -27,6 +28,20 @@ std::uint64_t numberOf(const QCommandLineParser& parser, const char* name, std::
     return value;
 }
 
+/// COLUMNSxROWS, within what the client takes and what hints need around a cell.
+void readBoard(const QCommandLineParser& parser, Server::Settings& settings) {
+    const QStringList sides = parser.value("board").split('x');
+    bool isNumber[2] = {false, false};
+    const int columns = sides.value(0).toInt(&isNumber[0]);
+    const int rows = sides.value(1).toInt(&isNumber[1]);
+    if (sides.size() != 2 || !isNumber[0] || !isNumber[1] || columns < 3 || rows < 4 ||
+        columns > Models::BoardModel::maximumCellCount / rows)
+        throw std::invalid_argument("--board takes COLUMNSxROWS: at least 3 columns and 4 rows, and at most " +
+                                    std::to_string(Models::BoardModel::maximumCellCount) + " cells");
+    settings.boardColumns = columns;
+    settings.boardRows = rows;
+}
+
 Options readOptions() {
     const Server::Settings defaults;
     QCommandLineParser parser;
@@ -41,6 +56,8 @@ Options readOptions() {
         {"round-seconds", "The length of a round.", "N", QString::number(defaults.roundLength.count())},
         {"round-words", "Ends a round early once a player has laid N words; 0 never does.", "N", "0"},
         {"seats", "Players in a round, 1 to 5.", "N", QString::number(defaults.seats)},
+        {"board", "The board's size.", "COLUMNSxROWS",
+         QString("%1x%2").arg(defaults.boardColumns).arg(defaults.boardRows)},
     });
     if (!parser.parse(QCoreApplication::arguments()))
         throw std::invalid_argument(parser.errorText().toStdString());
@@ -48,13 +65,15 @@ Options readOptions() {
         throw std::invalid_argument("Unexpected argument " + parser.positionalArguments().front().toStdString());
     if (parser.isSet(help))
         parser.showHelp();
-    return {.settings = {.seed = numberOf(parser, "seed", 0, UINT64_MAX),
-                         .askNumber = parser.isSet("ask-number"),
-                         .seats = static_cast<int>(numberOf(parser, "seats", 1, 5)),
-                         .roundLength = std::chrono::seconds(numberOf(parser, "round-seconds", 1, 3599)),
-                         .roundWords = numberOf(parser, "round-words", 0, 1000)},
-            .port = static_cast<std::uint16_t>(numberOf(parser, "port", 0, UINT16_MAX)),
-            .folder = parser.value("data-dir").toStdString()};
+    Options options{.settings = {.seed = numberOf(parser, "seed", 0, UINT64_MAX),
+                                 .askNumber = parser.isSet("ask-number"),
+                                 .seats = static_cast<int>(numberOf(parser, "seats", 1, 5)),
+                                 .roundLength = std::chrono::seconds(numberOf(parser, "round-seconds", 1, 3599)),
+                                 .roundWords = numberOf(parser, "round-words", 0, 1000)},
+                    .port = static_cast<std::uint16_t>(numberOf(parser, "port", 0, UINT16_MAX)),
+                    .folder = parser.value("data-dir").toStdString()};
+    readBoard(parser, options.settings);
+    return options;
 }
 
 Libs::Trie loadDictionary() {
