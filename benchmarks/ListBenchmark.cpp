@@ -4,7 +4,6 @@
 #include "Data/Definitions/NetworkEventTypesData.h"
 #include "Engine/Display/Stage.h"
 #include "Support/World.h"
-#include "Utils/ToolBox/StringTools.h"
 #include "server/World.h" // IWYU pragma: keep
 
 #include <benchmark/benchmark.h>
@@ -91,7 +90,6 @@ void ScrolledRanking(benchmark::State& state) {
         }
         world.client.wait(1s);
         state.counters["objectsScrolled"] = objectCount(world.client);
-        state.counters["shows"] = world.client.shows("p" + convertEnglishNumberToPersian(scrolledRows)) ? 1 : 0;
     }
     state.counters["peak"] = peakMemory();
 }
