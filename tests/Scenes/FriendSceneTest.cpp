@@ -1,6 +1,7 @@
 #include "Support/World.h"
 
 #include "App/Application.h"
+#include "Engine/Display/Stage.h"
 #include "Engine/Widgets/TextField.h"
 #include "server/World.h" // IWYU pragma: keep
 
@@ -28,6 +29,21 @@ void search(Client& client, const std::string& query) {
     client.type(query);
     client.pressReturn();
     client.wait(600ms);
+}
+
+/// Rows that exist, shown or not.
+std::size_t madeRows(const Client& client) {
+    std::size_t count = 0;
+    client.runtime().stage().root().forEachDescendant(
+        [&count](const Engine::DisplayObject& object) { count += object.id.starts_with("friendAction") ? 1 : 0; });
+    return count;
+}
+
+/// Upwards, fast enough to fly on.
+void fling(Client& client, std::string_view list) {
+    const Engine::Box box = client.get(list).contentBounds();
+    client.drag({box.center().x, box.bottom - 10}, {box.center().x, box.top + 10});
+    client.wait(2s);
 }
 
 struct Friends : World {
@@ -128,6 +144,65 @@ TEST_F(Friends, AFailureKeepsTheRowsAndAReplyWithoutPlayersClearsThem) {
     client.click("tab1");
     EXPECT_FALSE(client.shows("اول"));
     EXPECT_TRUE(client.shows(noFriends));
+}
+
+TEST_F(Friends, AHundredThousandFriendsMakeOnlyTheRowsNearTheScreen) {
+    server.editNext("friendship_get_list", [](Thrift::NetworkEvent& reply) {
+        std::vector<Thrift::PlayerModel> players(100'000);
+        std::int64_t number = 0;
+        for (auto& player : players) {
+            player.__set_id(++number);
+            player.__set_name("p" + std::to_string(number));
+            player.__set_status(2);
+            player.__set_is_friend(true);
+        }
+        reply.friendshipGetListData.__set_players(std::move(players));
+    });
+    open();
+    const auto showsFirst = [this] { return std::ranges::count(client.visibleTexts(), "p1") == 1; };
+    EXPECT_TRUE(showsFirst());
+    // A screen of rows on either side of those in the list's window, and one more at each end.
+    const double rows = client.get("current_friend").height() / (1.2 * client.get("friendAction1").height());
+    const auto near = static_cast<std::size_t>(3 * rows) + 2;
+    EXPECT_LE(madeRows(client), near);
+
+    for (int flings = 0; flings < 5; ++flings)
+        fling(client, "current_friend");
+    EXPECT_FALSE(showsFirst());
+    EXPECT_LE(madeRows(client), near);
+}
+
+TEST_F(Friends, ARowScrolledAwayAndBackStillOffersWhatItsLastAnswerLeft) {
+    std::vector<const Server::Account*> players;
+    for (int number = 1; number <= 40; ++number)
+        players.push_back(&server.addPlayer("p" + std::to_string(number)));
+    server.editNext("friendship_suggestion", [&players](Thrift::NetworkEvent& reply) {
+        std::vector<Thrift::PlayerModel> list;
+        for (const Server::Account* player : players) {
+            list.emplace_back();
+            list.back().__set_id(player->id);
+            list.back().__set_name(player->name);
+            list.back().__set_status(1);
+            list.back().__set_is_friend(false);
+        }
+        reply.friendshipSuggestionData.__set_players(std::move(list));
+    });
+    open();
+    client.click("tab3");
+    toggle(client, *players[0]);
+    EXPECT_TRUE(client.showsImage("remove.png"));
+
+    for (int flings = 0; flings < 10 && !client.shows("p40"); ++flings)
+        fling(client, "player_suggestion");
+    EXPECT_TRUE(client.shows("p40"));
+    const Engine::Box box = client.get("player_suggestion").contentBounds();
+    for (int flings = 0; flings < 10 && !client.find(actionOf(*players[0])); ++flings) {
+        client.drag({box.center().x, box.top + 10}, {box.center().x, box.bottom - 10});
+        client.wait(2s);
+    }
+    EXPECT_TRUE(client.showsImage("remove.png"));
+    toggle(client, *players[0]);
+    EXPECT_THAT(client.account().friends, IsEmpty());
 }
 
 TEST_F(Friends, ASearchIsSentOnlyWithOneToSixteenBytesAndItsFieldGivesWayToAlerts) {

@@ -1,4 +1,5 @@
 #include "Data/Definitions/NetworkEventTypesData.h"
+#include "Engine/Display/Stage.h"
 #include "Engine/Display/Text.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Support/World.h"
@@ -33,9 +34,12 @@ struct Rankings : World {
 
     /// Players "p۱" to "p۲۰", with a hundred times their rank as their score.
     void listTwentyNearby(int ownPosition, const std::function<void(Thrift::RankingData&)>& edit = {}) {
+        listNearby(20, ownPosition, edit);
+    }
+    void listNearby(int count, int ownPosition, const std::function<void(Thrift::RankingData&)>& edit = {}) {
         server.editNext(Ranking_Local, [=, this](Thrift::NetworkEvent& reply) {
             reply.rankingData = {};
-            reply.rankingData.__set_near_players(std::vector<Thrift::PlayerModel>(20));
+            reply.rankingData.__set_near_players(std::vector<Thrift::PlayerModel>(static_cast<std::size_t>(count)));
             int rank = 0;
             for (auto& player : reply.rankingData.near_players) {
                 player.__set_rank(++rank);
@@ -81,6 +85,33 @@ TEST_F(Rankings, TheNearbyListOpensWithTheOwnRowInItsMiddleAndLarger) {
     client.click("totalRanking");
     client.wait(500ms);
     EXPECT_DOUBLE_EQ(rowOf("p۱") - rowOf("بازیکنان نزدیک به شما"), 31);
+}
+
+TEST_F(Rankings, ALongListCostsWhatItShowsWhereverItIsScrolled) {
+    listNearby(1'100, 3);
+    client.click("rankButton");
+    const std::size_t atTop = client.runtime().stage().objectCount();
+
+    // Slowly enough to leave no momentum: six rows a drag.
+    const Engine::Box table = client.get("nearPlayers").contentBounds();
+    const Engine::Point from{table.center().x, table.bottom - 10};
+    for (int rows = 0; rows < 1'000; rows += 6) {
+        client.press(from);
+        for (int step = 1; step <= 6; ++step) {
+            client.moveTo(from - Engine::Point{0, 30.0 * step});
+            client.wait(20ms);
+        }
+        client.wait(150ms);
+        client.release(from - Engine::Point{0, 180});
+    }
+    EXPECT_TRUE(client.shows("p۱۰۰۵"));
+    EXPECT_LT(client.runtime().stage().objectCount(), 2 * atTop);
+
+    listNearby(1'100, 1'050);
+    client.click("totalRanking");
+    client.wait(1s);
+    EXPECT_NEAR(rowOf("p۱۰۵۰"), client.get("nearPlayers").localToContent().y, 30);
+    EXPECT_GT(text("p۱۰۵۰").fontSize(), text("p۱۰۴۹").fontSize());
 }
 
 TEST_F(Rankings, ARecordThatLacksAFieldShiftsNeitherTheScoresNorTheOwnRow) {

@@ -1,12 +1,10 @@
 #include "Components/UIComponents/TableComponent.h"
 
-#include "Engine/Input/TouchRouter.h"
 #include "Engine/Widgets/TableView.h"
 #include "Utils/ToolBox/StringTools.h"
 #include "Views/FitText.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Components::UIComponents {
 namespace {
@@ -35,22 +33,19 @@ Engine::TableView& TableComponent::buildList() {
         if (params_.onIconTouched)
             params_.onIconTouched(event, params_.data.front()[index]);
     };
-    // A sideways swipe is meant for the pages that the table lies on.
-    const auto letSwipeGo = [this](const TouchEvent& touch) {
-        const bool isSideways = std::abs(touch.travel().x) > 2 * std::abs(touch.travel().y);
-        if (touch.hasStrayed() && isSideways)
-            runtime().touches().releaseFocus();
-    };
     const double height =
         params_.numberOfVisibleRows ? *params_.numberOfVisibleRows * params_.rowHeight : params_.height;
-    return add<Engine::TableView>(
-        {.size = {params_.width, height},
-         .rowHeight = params_.rowHeight,
-         .scrolling = {.isLocked = params_.isLocked, .bounces = false, .friction = 5, .maxVelocity = 2},
-         .onCategoryRender = [this](Group& row) { drawHeader(row); },
-         .onRowRender = [this](Group& row, std::size_t index) { drawRow(row, index); },
-         .onRowTap = tap,
-         .listener = letSwipeGo});
+    return add<Engine::TableView>({.size = {params_.width, height},
+                                   .rowHeight = params_.rowHeight,
+                                   // A sideways swipe is meant for the pages that the table lies on.
+                                   .scrolling = {.isLocked = params_.isLocked,
+                                                 .bounces = false,
+                                                 .friction = 5,
+                                                 .maxVelocity = 2,
+                                                 .leavesSidewaysSwipes = true},
+                                   .onCategoryRender = [this](Group& row) { drawHeader(row); },
+                                   .onRowRender = [this](Group& row, std::size_t index) { drawRow(row, index); },
+                                   .onRowTap = tap});
 }
 
 void TableComponent::drawHeader(Group& row) const {

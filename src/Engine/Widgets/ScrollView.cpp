@@ -57,6 +57,12 @@ void ScrollView::scrollTo(Point position, Duration time) {
         place(to);
 }
 
+void ScrollView::setRows(NearbyRows::Params rows) {
+    if (!rows_)
+        rows_.emplace(content_);
+    rows_->reset(std::move(rows), -contentPosition().y, params_.size.height);
+}
+
 void ScrollView::takeTouch(const TouchEvent& event) {
     runtime().touches().suppressTap();
     grab(event);
@@ -80,6 +86,9 @@ bool ScrollView::handleTouch(const TouchEvent& event) {
         if (event.phase == Phase::Ended)
             glide(fingerVelocity());
     }
+    if (params_.scrolling.leavesSidewaysSwipes && event.hasStrayed() &&
+        std::abs(event.travel().x) > 2 * std::abs(event.travel().y))
+        releaseFocus();
     if (params_.listener)
         params_.listener(event);
     return true;
@@ -149,6 +158,8 @@ void ScrollView::place(Point position) {
     if (position == contentPosition())
         return;
     content_.setPosition(position);
+    if (rows_)
+        rows_->follow(-position.y, params_.size.height);
     if (params_.onScroll)
         params_.onScroll();
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Display/Actor.h"
 #include "Engine/Display/Style.h"
+#include "Engine/Widgets/NearbyRows.h"
 
 namespace Engine {
 
@@ -13,6 +14,8 @@ struct Scrolling {
     bool bounces = true;
     double friction = 0;    ///< Added to the rate, 3 per second, at which momentum dies by itself.
     double maxVelocity = 2; ///< In units per millisecond.
+    /// A drag that goes far more sideways than down is let go, for what lies in front, such as pages to swipe.
+    bool leavesSidewaysSwipes = false;
 };
 
 /// A window, centred on its position, onto content that the finger drags and flings. The content's origin starts at
@@ -41,6 +44,11 @@ public:
     void setScrollSize(Size size) { scrollSize_ = size; }
     /// Brings the content back within its ends, after it has shrunk.
     void settle() { glide({}); }
+    /// A list of rows that run down the content, of which only those near the window exist (see NearbyRows). They
+    /// replace the rows given before, and stand in front of what the content held then.
+    void setRows(NearbyRows::Params rows);
+    /// Null unless the row is near the window.
+    [[nodiscard]] DisplayObject* findRow(std::size_t index) const { return rows_ ? rows_->find(index) : nullptr; }
     /// Takes over a touch that began on a child. The content follows from where the finger is now.
     void takeTouch(const TouchEvent& event);
     /// The same, but only once the finger has been dragged sideways.
@@ -66,6 +74,7 @@ private:
     Params params_;
     Group& content_;
     std::optional<Size> scrollSize_;
+    std::optional<NearbyRows> rows_;
     Point grabOffset_; ///< From the finger to the content's origin.
     std::vector<Sample> samples_;
     Handle momentum_;

@@ -16,8 +16,7 @@ constexpr Duration pressDelay = 100ms;
 TableView::TableView(Runtime& runtime, const Params& params)
     : Actor(runtime, params.at), params_(params), category_(add<Group>(params.size.center() * -1)), list_(buildList()),
       pressedMark_(list_.content().add<Rect>(
-          {.size = {params.size.width, params.rowHeight}, .cornerRadius = 6, .fill = params.pressedColor})),
-      rows_(list_.content().add<Group>()) {
+          {.size = {params.size.width, params.rowHeight}, .cornerRadius = 6, .fill = params.pressedColor})) {
     setClip(Box::centered(params.size));
     pressedMark_.setVisible(false);
     list_.setScrollSize({});
@@ -31,16 +30,16 @@ TableView::TableView(Runtime& runtime, const Params& params)
 }
 
 void TableView::insertRows(std::size_t count) {
-    isDrawn_.resize(rowCount() + count);
+    rowCount_ += count;
     list_.setScrollSize({0, static_cast<double>(rowCount()) * params_.rowHeight});
-    drawRowsInView();
+    showRows();
 }
 
 void TableView::deleteAllRows() {
     endPress(RowPhase::Cancelled);
     category_.removeChildren();
-    rows_.removeChildren();
-    isDrawn_.clear();
+    rowCount_ = 0;
+    showRows();
     list_.setScrollSize({});
     scrollToY(0);
 }
@@ -51,21 +50,17 @@ ScrollView& TableView::buildList() {
     return add<ScrollView>({.size = {params_.size.width, params_.size.height - categoryHeight},
                             .at = {0, categoryHeight / 2},
                             .scrolling = params_.scrolling,
-                            .listener = [this](const TouchEvent& event) { trackPress(event); },
-                            .onScroll = [this] { drawRowsInView(); }});
+                            .listener = [this](const TouchEvent& event) { trackPress(event); }});
 }
 
-void TableView::drawRowsInView() {
-    const double top = -contentY();
-    for (auto index = static_cast<std::size_t>(std::max(top / params_.rowHeight, 0.0)); index < rowCount(); ++index) {
-        const double y = static_cast<double>(index) * params_.rowHeight;
-        if (y >= top + list_.height())
-            return;
-        if (isDrawn_[index])
-            continue;
-        isDrawn_[index] = true;
-        params_.onRowRender(rows_.add<Group>(Point{0, y}), index);
-    }
+void TableView::showRows() {
+    list_.setRows({.pitch = params_.rowHeight,
+                   .count = rowCount(),
+                   .make = [this](Group& rows, std::size_t index) -> DisplayObject& {
+                       auto& row = rows.add<Group>(Point{0, static_cast<double>(index) * params_.rowHeight});
+                       params_.onRowRender(row, index);
+                       return row;
+                   }});
 }
 
 void TableView::trackPress(const TouchEvent& event) {
@@ -104,7 +99,7 @@ void TableView::endPress(RowPhase phase) {
 }
 
 std::optional<std::size_t> TableView::rowAt(Point position) const {
-    const double index = std::floor(rows_.contentToLocal(position).y / params_.rowHeight);
+    const double index = std::floor(list_.content().contentToLocal(position).y / params_.rowHeight);
     if (index < 0 || index >= static_cast<double>(rowCount()))
         return std::nullopt;
     return static_cast<std::size_t>(index);

@@ -6,8 +6,9 @@ namespace Engine {
 
 class Rect;
 
-/// A vertical list of equally high rows, centred on its position. Rows are counted from 0. Each is drawn once, when it
-/// first comes into view, into a group whose origin is the row's top-left corner.
+/// A vertical list of equally high rows, centred on its position. Rows are counted from 0. Only those near the view
+/// exist: each is drawn as it comes near, into a group whose origin is the row's top-left corner, and removed as it
+/// goes far away again.
 class TableView : public Actor {
 public:
     /// A press is told once it is clear that the finger has not come to scroll. One of the others follows it.
@@ -29,18 +30,18 @@ public:
 
     TableView(Runtime& runtime, const Params& params);
 
-    /// Appends rows, and draws those that are in view before it returns.
+    /// Appends rows, and draws those that are near the view before it returns.
     void insertRows(std::size_t count);
     /// The category row too.
     void deleteAllRows();
-    [[nodiscard]] std::size_t rowCount() const { return isDrawn_.size(); }
+    [[nodiscard]] std::size_t rowCount() const { return rowCount_; }
     /// 0 at the start, negative further down. Goes no further than the rows reach.
     void scrollToY(double y, Duration time = {}) { list_.scrollTo({0, y}, time); }
     [[nodiscard]] double contentY() const { return list_.contentPosition().y; }
 
 private:
     ScrollView& buildList();
-    void drawRowsInView();
+    void showRows();
     void trackPress(const TouchEvent& event);
     void press();
     void endPress(RowPhase phase);
@@ -50,8 +51,7 @@ private:
     Group& category_;
     ScrollView& list_;
     Rect& pressedMark_;
-    Group& rows_;
-    std::vector<bool> isDrawn_;
+    std::size_t rowCount_ = 0;
     std::optional<std::size_t> touchedRow_;
     Handle pressDelay_;
 };

@@ -27,7 +27,6 @@ FriendListRow::FriendListRow(const Context& context, const Params& params)
 }
 
 void FriendListRow::placeAt(int position) {
-    constexpr double pitch = 1.2;
     position_ = position;
     setPosition(ui.screen().width / 2, ((position - 1) * pitch + 0.5) * theme.friendListRowHeight);
 }

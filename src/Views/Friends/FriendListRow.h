@@ -12,7 +12,8 @@ class FriendshipManager;
 
 namespace Views {
 
-/// One player in a list: the name, whether they are online, and a key that adds or removes them as a friend.
+/// One player in a list: the name, whether they are online, and a key that adds or removes them as a friend. It shows
+/// and changes a record that its list keeps, so that a row made again later shows what this one left.
 class FriendListRow : public ParentView {
 public:
     /// What the rows of one list have in common.
@@ -21,10 +22,13 @@ public:
         bool holdsOnlyFriends = false; ///< A row whose friend is removed leaves; elsewhere it offers to add them again.
     };
     struct Params {
-        Models::FriendModel friendData;
+        Models::FriendModel& friendData;
         List list;
         Engine::ScrollView& scrollView;
     };
+
+    /// From the top of one row to the next, in row heights.
+    static constexpr double pitch = 1.2;
 
     FriendListRow(const Context& context, const Params& params);
 
@@ -43,7 +47,7 @@ private:
     void leaveList();
     [[nodiscard]] std::string actionImagePath() const;
 
-    Models::FriendModel friendData_;
+    Models::FriendModel& friendData_;
     List list_;
     Engine::ScrollView& scrollView_;
     Image* touchableAreaImage_ = nullptr;

@@ -15,31 +15,34 @@ FriendListScrollView::FriendListScrollView(const Context& context, const Params&
         scope.listen([this](const EventData::Update_Friend_Position_On_List& event) { closeGap(event.id); });
 }
 
-void FriendListScrollView::updateList(const std::vector<Models::FriendModel>& friends) {
-    rows_.clear();
-    scrollView_.content().removeChildren();
-    for (const Models::FriendModel& player : friends) {
-        rows_.push_back(&scrollView_.content().add<FriendListRow>(
-            ui, {.friendData = player, .list = list_, .scrollView = scrollView_}));
-    }
-    layOutRows();
+void FriendListScrollView::updateList(std::vector<Models::FriendModel> friends) {
+    friends_ = std::move(friends);
     scrollView_.scrollTo({});
+    layOutRows();
 }
 
 void FriendListScrollView::closeGap(int position) {
-    rows_.erase(rows_.begin() + position - 1);
+    friends_.erase(friends_.begin() + position - 1);
     layOutRows();
     scrollView_.settle();
-    if (rows_.empty())
+    if (friends_.empty())
         runtime().dispatch(EventData::All_Friends_Removed_By_Player{});
 }
 
+/// Every row is made again, since each shows the record at its position.
 void FriendListScrollView::layOutRows() {
     constexpr double bottomMargin = 10;
-    int position = 0;
-    for (FriendListRow* row : rows_)
-        row->placeAt(++position);
-    scrollView_.setScrollSize({0, rows_.empty() ? 0 : rows_.back()->bottom() + bottomMargin});
+    const double pitch = FriendListRow::pitch * theme.friendListRowHeight;
+    scrollView_.setRows(
+        {.pitch = pitch, .count = friends_.size(), .make = [this](Group& rows, std::size_t index) -> DisplayObject& {
+             auto& row =
+                 rows.add<FriendListRow>(ui, {.friendData = friends_[index], .list = list_, .scrollView = scrollView_});
+             row.placeAt(static_cast<int>(index) + 1);
+             return row;
+         }});
+    const double rowsHeight = static_cast<double>(friends_.size()) * pitch;
+    scrollView_.setScrollSize(
+        {0, friends_.empty() ? 0 : rowsHeight - pitch + theme.friendListRowHeight + bottomMargin});
 }
 
 } // namespace Views

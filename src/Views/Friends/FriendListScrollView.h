@@ -4,7 +4,8 @@
 
 namespace Views {
 
-/// A scrolling list of players, centred on its position.
+/// A scrolling list of players, centred on its position. It keeps every player's record, and rows for those near what
+/// is seen.
 class FriendListScrollView : public ParentView {
 public:
     struct Params {
@@ -17,7 +18,7 @@ public:
     FriendListScrollView(const Context& context, const Params& params);
 
     /// Replaces the rows.
-    void updateList(const std::vector<Models::FriendModel>& friends);
+    void updateList(std::vector<Models::FriendModel> friends);
 
 private:
     void closeGap(int position);
@@ -25,7 +26,7 @@ private:
 
     FriendListRow::List list_;
     Engine::ScrollView& scrollView_;
-    std::vector<FriendListRow*> rows_;
+    std::vector<Models::FriendModel> friends_;
 };
 
 } // namespace Views

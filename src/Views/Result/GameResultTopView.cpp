@@ -28,9 +28,7 @@ GameResultTopView::GameResultTopView(const Context& context, const Params& param
                                                     .at = {0, 0.33 * height},
                                                     .onRelease = params.onConfirm});
 
-    auto& table = add<GameResultRankView>(ui, params.result.playersRankingData.rows());
-    // Only a round of more players than usual needs this.
-    table.setScale(std::min(1.0, (confirm.top() - bar.bottom()) / table.height()));
+    auto& table = add<GameResultRankView>(ui, params.result.playersRankingData.rows(), confirm.top() - bar.bottom());
     table.setTop(bar.bottom() + (confirm.top() - bar.bottom() - table.bounds().height()) / 4);
 
     add<ParticleEffectView>(ui, {.path = paths.Effects_Folder + "fireworks.json", .at = avatar.position()});

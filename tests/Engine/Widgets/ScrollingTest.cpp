@@ -1,6 +1,7 @@
 #include "Engine/Motion/Timeline.h"
 #include "Engine/Widgets/TableView.h"
 #include "Support/EngineTest.h"
+#include "Support/Screen.h"
 
 namespace Engine {
 namespace {
@@ -27,7 +28,11 @@ struct ScrollingTest : Tests::EngineTest {
                  [](Group& row) {
                      row.add<Rect>({.size = {200, 30}, .at = {100, 15}}).id = "title";
                  },
-             .onRowRender = [=](Group&, std::size_t row) { noteRow("draw", row); },
+             .onRowRender =
+                 [=](Group& row, std::size_t index) {
+                     row.id = "row";
+                     noteRow("draw", index);
+                 },
              .onRowTouch =
                  [=](std::size_t row, TableView::RowPhase phase) {
                      noteRow(std::array{"press", "release", "cancel"}.at(static_cast<std::size_t>(phase)), row);
@@ -169,13 +174,22 @@ TEST_F(ScrollingTest, QuickTapsLandAfterABounce) {
     EXPECT_EQ(log, (Log{"pressed", "pressed"}));
 }
 
-TEST_F(ScrollingTest, ATableDrawsEachRowWhenItFirstComesIntoViewUnderAFixedTitle) {
+TEST_F(ScrollingTest, ATableMakesOnlyTheRowsNearItsViewUnderAFixedTitle) {
+    const auto drawn = [](std::size_t first, std::size_t end) {
+        Log rows;
+        for (std::size_t row = first; row < end; ++row)
+            rows.push_back("draw " + std::to_string(row));
+        return rows;
+    };
     TableView& table = addTable();
-    EXPECT_EQ(takeLog(), (Log{"draw 0", "draw 1", "draw 2", "draw 3"}));
+    EXPECT_EQ(takeLog(), drawn(0, 8)) << "the four in view and the next four";
     table.scrollToY(-10);
+    EXPECT_EQ(takeLog(), drawn(8, 9));
     table.scrollToY(-1e6);
+    EXPECT_EQ(takeLog(), drawn(92, 100));
+    EXPECT_EQ(Tests::allIn(stage, "row").size(), 8U) << "those far above are gone";
     table.scrollToY(0);
-    EXPECT_EQ(takeLog(), (Log{"draw 4", "draw 96", "draw 97", "draw 98", "draw 99"}));
+    EXPECT_EQ(takeLog(), drawn(0, 8));
     table.scrollToY(-300);
     EXPECT_EQ(device.get("title").contentBounds().top, 0);
 
@@ -202,7 +216,7 @@ TEST_F(ScrollingTest, ARowIsPressedByATapOrAHoldButNotByScrolling) {
 
     device.drag({100, 140}, {100, 110});
     device.advance(1s);
-    EXPECT_EQ(log, Log{"draw 24"});
+    EXPECT_EQ(log, Log{"draw 28"});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "App/Application.h"
+#include "Engine/Display/Text.h"
 #include "Engine/Widgets/ProgressView.h"
 #include "Support/World.h"
 #include "Utils/ToolBox/StringTools.h"
@@ -79,6 +80,47 @@ TEST_F(GameResult, APlaceWithoutARibbonShowsNoneAndACrowdStaysClearOfTheButton) 
 
     EXPECT_FALSE(client.showsImage("title5.png"));
     EXPECT_LE(client.get("rankTable").contentBounds().bottom, client.get("backButton").contentBounds().top + 0.01);
+}
+
+TEST_F(GameResult, FiftyTwoPlayersInATwoSeatRoundAreListedReadablyAndScroll) {
+    play(2);
+    finish([](Thrift::GameResultData& result) {
+        for (int number = 1; number <= 50; ++number) {
+            Thrift::PlayerModel player;
+            player.__set_id(9000 + number);
+            player.__set_name("p" + std::to_string(number));
+            player.__set_score(1000 - number);
+            result.game.players.push_back(player);
+        }
+    });
+    client.wait(1s);
+    const Engine::Box table = client.get("rankTable").contentBounds();
+    EXPECT_LE(table.bottom, client.get("backButton").contentBounds().top + 0.01);
+    EXPECT_GE(table.top, client.get("experienceBar").contentBounds().bottom - 0.01);
+
+    const auto names = [this] {
+        std::vector<const Engine::Text*> found;
+        for (const auto* object : client.visibleObjects()) {
+            if (const auto* text = dynamic_cast<const Engine::Text*>(object); text && text->text().starts_with("p"))
+                found.push_back(text);
+        }
+        return found;
+    };
+    ASSERT_GE(names().size(), 3U);
+    for (const Engine::Text* name : names())
+        EXPECT_GE(name->contentBounds().height(), 15) << name->text();
+
+    for (int drags = 0; drags < 20 && !client.shows("p50"); ++drags) {
+        client.press({table.center().x, table.bottom - 5});
+        for (int step = 1; step <= 4; ++step) {
+            client.moveTo({table.center().x, table.bottom - 5 - table.height() / 5 * step});
+            client.wait(20ms);
+        }
+        client.wait(150ms);
+        client.release({table.center().x, table.top + table.height() / 5});
+    }
+    EXPECT_TRUE(client.shows("p50"));
+    EXPECT_EQ(page(), 1);
 }
 
 TEST_F(GameResult, TheExperienceBarRunsOverIntoTheNextLevel) {
