@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace Libs {
 namespace {
@@ -28,6 +29,8 @@ constexpr std::array reconnectionDelays{1000ms, 2000ms, 3000ms, 4000ms};
 constexpr std::size_t readSize = 64 << 10;
 /// A peer that never pauses must not hold up the frame for ever.
 constexpr int maximumReadsAtOnce = 256;
+
+constexpr auto always = [](const auto&) { return true; };
 
 } // namespace
 
@@ -48,13 +51,17 @@ bool RelayboxLibrary::connect(std::string serverAddress, std::uint16_t portNumbe
     if (!socket_) {
         log("Not Connected");
         log(" Connection Error: " + connection.error);
+        return false;
     }
-    return socket_ != nullptr;
+    ++lastWritten_.connection;
+    return true;
 }
 
 void RelayboxLibrary::close() {
     scope_.close();
     reconnection_.close();
+    giveUpIf(outgoing_, always);
+    giveUpIf(held_, always);
     disconnect();
 }
 
@@ -127,14 +134,17 @@ void RelayboxLibrary::sendControlMessage(std::string_view type, const std::strin
 
 // Publishing
 
-bool RelayboxLibrary::publish(std::string_view text) {
+bool RelayboxLibrary::publish(std::string_view text, OnWritten onWritten) {
     // A write to a peer that has gone can seem to succeed; only a read tells.
     receive();
     if (socket_ && !isHolding_) {
-        outgoing_.push_back({.bytes = Framer::frame(text), .triesLeft = 1 + Relaybox_Max_Retry_Count});
+        outgoing_.push_back({.bytes = Framer::frame(text),
+                             .triesLeft = 1 + Relaybox_Max_Retry_Count,
+                             .onWritten = std::move(onWritten)});
         return flush();
     }
-    held_.push_back({.bytes = Framer::frame(text), .triesLeft = Relaybox_Max_Retry_Count});
+    held_.push_back(
+        {.bytes = Framer::frame(text), .triesLeft = Relaybox_Max_Retry_Count, .onWritten = std::move(onWritten)});
     if (!isHolding_)
         reconnect();
     return false;
@@ -152,7 +162,21 @@ bool RelayboxLibrary::isHeld(std::string_view text) const {
 }
 
 void RelayboxLibrary::withdraw(std::string_view text) {
-    std::erase_if(held_, [bytes = Framer::frame(text)](const Outgoing& held) { return held.bytes == bytes; });
+    giveUpIf(held_, [bytes = Framer::frame(text)](Outgoing& held) { return held.bytes == bytes; });
+}
+
+void RelayboxLibrary::withdrawAll() {
+    giveUpIf(held_, always);
+}
+
+void RelayboxLibrary::giveUpIf(std::deque<Outgoing>& publications, const std::function<bool(Outgoing&)>& isGivenUp) {
+    std::deque<Outgoing> givenUp;
+    for (Outgoing& publication : std::exchange(publications, {}))
+        (isGivenUp(publication) ? givenUp : publications).push_back(std::move(publication));
+    for (const Outgoing& publication : givenUp) {
+        if (publication.onWritten)
+            publication.onWritten(std::nullopt);
+    }
 }
 
 bool RelayboxLibrary::flush() {
@@ -160,7 +184,8 @@ bool RelayboxLibrary::flush() {
         const std::string_view rest = std::string_view(outgoing_.front().bytes).substr(writtenOfFirst_);
         const Engine::Socket::Sent sent = socket_->send(rest);
         if (sent.status == Status::Failed && writtenOfFirst_ == 0) {
-            outgoing_.pop_front();
+            giveUpIf(outgoing_,
+                     [first = &outgoing_.front()](const Outgoing& publication) { return &publication == first; });
             return false;
         }
         if (sent.status != Status::Open) {
@@ -171,8 +196,12 @@ bool RelayboxLibrary::flush() {
             writtenOfFirst_ += sent.bytes;
             break;
         }
+        const OnWritten onWritten = std::move(outgoing_.front().onWritten);
         outgoing_.pop_front();
         writtenOfFirst_ = 0;
+        ++lastWritten_.ordinal;
+        if (onWritten)
+            onWritten(lastWritten_);
     }
     return true;
 }
@@ -188,10 +217,8 @@ void RelayboxLibrary::disconnect() {
 
 void RelayboxLibrary::onConnectionLost() {
     // The server cannot have acted on a message whose delimiter it never got, so that one goes again whole.
-    held_.insert(held_.begin(), outgoing_.begin(), outgoing_.end());
-    for (Outgoing& held : held_)
-        --held.triesLeft;
-    std::erase_if(held_, [](const Outgoing& held) { return held.triesLeft == 0; });
+    held_.insert(held_.begin(), std::make_move_iterator(outgoing_.begin()), std::make_move_iterator(outgoing_.end()));
+    giveUpIf(held_, [](Outgoing& held) { return --held.triesLeft == 0; });
 
     disconnect();
     reconnection_.clear();
@@ -212,7 +239,7 @@ void RelayboxLibrary::reconnect() {
     if (isHolding_)
         reconnection_.after(reconnectionDelays[reconnectCounter_], [this] { attemptReconnection(); });
     else
-        held_.clear();
+        giveUpIf(held_, always);
 }
 
 void RelayboxLibrary::attemptReconnection() {
@@ -228,7 +255,7 @@ void RelayboxLibrary::attemptReconnection() {
         reconnect();
     } else {
         isHolding_ = false;
-        held_.clear();
+        giveUpIf(held_, always);
         runtime_.dispatch(NetworkEventTypesData::Network_Error{});
     }
 }

@@ -5,8 +5,10 @@
 #include "Models/MessageData.h"
 #include "Protocol/Framer.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 
 namespace Libs {
 
@@ -17,6 +19,14 @@ namespace Libs {
 /// What was wholly written is never written again, so nothing reaches the server twice.
 class RelayboxLibrary {
 public:
+    /// Where a publication went onto the wire. An answer can only tell of what was written before its question.
+    struct Written {
+        int connection = 0;       ///< Counts the connections made, from 1.
+        std::int64_t ordinal = 0; ///< Counts the publications wholly written, over all connections.
+    };
+    /// Told once: where the publication was wholly written, or nothing when it is given up unwritten.
+    using OnWritten = std::function<void(std::optional<Written>)>;
+
     /// Who gets a channel's messages. The client only keeps it, for whoever routes them.
     struct Callback {
         Engine::Lifetime owner;
@@ -32,6 +42,8 @@ public:
     void close();
     /// Whether nothing more can arrive: there is no connection, no attempt is pending, and all is handed on.
     [[nodiscard]] bool isDown() const { return !socket_ && !isHolding_ && received_.empty(); }
+    /// The number of the connection that is open, or of the last one.
+    [[nodiscard]] int connection() const { return lastWritten_.connection; }
     /// Gives up the connection, if there is one, and brings it back as a publication would. An attempt that is under
     /// way is left to go on.
     void renewConnection();
@@ -44,18 +56,22 @@ public:
     [[nodiscard]] Callback callbackOf(const std::string& channel) const;
 
     /// True if the connection took the text, false if it is held or was lost.
-    bool publish(std::string_view text);
+    bool publish(std::string_view text, OnWritten onWritten = {});
     /// For the login that the held publications wait for: written at once, and never retried.
     void publishAhead(std::string_view text);
     [[nodiscard]] bool isHeld(std::string_view text) const;
     void withdraw(std::string_view text);
-    void withdrawAll() { held_.clear(); }
+    void withdrawAll();
 
 private:
     struct Outgoing {
         std::string bytes;
         int triesLeft = 1;
+        OnWritten onWritten;
     };
+
+    /// Takes out those publications, and tells them that they are never written.
+    static void giveUpIf(std::deque<Outgoing>& publications, const std::function<bool(Outgoing&)>& isGivenUp);
 
     void enterFrame();
     void receive();
@@ -87,6 +103,7 @@ private:
     bool isHolding_ = false;
     std::deque<Outgoing> held_;
     int reconnectCounter_ = 0; ///< Failed attempts since the last connection.
+    Written lastWritten_;
 
     Engine::Scope scope_;
     Engine::Scope reconnection_;

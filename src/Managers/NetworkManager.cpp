@@ -68,7 +68,7 @@ void NetworkManager::onNetworkError() {
                               .mustBeAnswered = true});
 }
 
-void NetworkManager::keepConnected(const Engine::Scope& owner, std::function<void()> onRestored) {
+void NetworkManager::keepConnected(const Engine::Scope& owner, std::function<void(int connection)> onRestored) {
     listener_ = {.owner = owner.lifetime(), .onRestored = std::move(onRestored)};
 }
 
@@ -106,7 +106,7 @@ void NetworkManager::onReconnection(std::function<void()> releaseHeld) {
     endWaitsIf(
         [this](const auto&, const Wait& wait) { return !hub_->isHeld(wait.text) && wait.text != unansweredLogin_; });
 
-    relogin_ = {.releaseHeld = std::move(releaseHeld), .ownLogin = unansweredLogin_};
+    relogin_ = {.releaseHeld = std::move(releaseHeld), .connection = hub_->connection(), .ownLogin = unansweredLogin_};
     hub_->publishAhead(unansweredLogin_.value_or(
         encode(Requests::PlayerLoad::type, mainChannel_, Requests::PlayerLoad::of(mainPlayer_))));
 }
@@ -127,8 +127,8 @@ std::string NetworkManager::encode(std::string_view type, const std::string& cha
     return Helpers::ThriftHelper::getJSONMessage(type, channel, data, now);
 }
 
-bool NetworkManager::publish(std::string_view type, const std::string& channel, const std::any& data,
-                             const Engine::Scope* waiter) {
+void NetworkManager::publish(std::string_view type, const std::string& channel, const std::any& data,
+                             const Engine::Scope* waiter, OnWritten onWritten) {
     Engine::require(hub_ != nullptr, "The connection must be started before anything is sent.");
     const std::string text = encode(type, channel, data);
     if (type == Requests::PlayerLoad::type)
@@ -137,7 +137,7 @@ bool NetworkManager::publish(std::string_view type, const std::string& channel, 
         waits_[std::string(type)] = {.owner = waiter->lifetime(), .text = text};
         runtime_.setActivityIndicator(true);
     }
-    return hub_->publish(text);
+    hub_->publish(text, std::move(onWritten));
 }
 
 void NetworkManager::setFailureCallback(const Engine::Scope& owner, OnFailure onFailure) {
@@ -168,9 +168,9 @@ void NetworkManager::messageHandler(const std::string& text) {
         return onError(*error);
 
     if (message.as<Replies::PlayerLoad>()) {
-        if (relogin_ && !finishRelogin()) {
+        if (const int connection = relogin_ ? relogin_->connection : 0; relogin_ && !finishRelogin()) {
             if (listener_.owner.isAlive())
-                listener_.onRestored();
+                listener_.onRestored(connection);
             return;
         }
         unansweredLogin_.reset();

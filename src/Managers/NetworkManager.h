@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Scope.h"
+#include "Libs/RelayboxLibrary.h"
 #include "Models/MessageData.h"
 #include "Models/Requests.h"
 #include "Models/SettingsModel.h"
@@ -10,9 +11,6 @@
 
 namespace Data {
 struct Settings;
-}
-namespace Libs {
-class RelayboxLibrary;
 }
 
 namespace Managers {
@@ -33,6 +31,7 @@ public:
     using OnSuccess = std::function<void(const typename Request::Reply&)>;
     using OnFailure = std::function<void(const Replies::Error&)>;
     using ChannelHandler = std::function<void(const Models::MessageData&)>;
+    using OnWritten = Libs::RelayboxLibrary::OnWritten;
 
     NetworkManager(Engine::Runtime& runtime, const Data::Settings& settings, Models::SettingsModel::Storage& storage,
                    Alerts& alerts, const Models::PlayerModel& mainPlayer);
@@ -47,8 +46,9 @@ public:
     /// Turns the activity indicator off and shows the no-connection alert.
     void onNetworkError();
     /// For one who mostly listens. While the owner lasts, a lost connection is brought back without waiting for a
-    /// publication to find it gone. The callback runs each time the player is logged in again.
-    void keepConnected(const Engine::Scope& owner, std::function<void()> onRestored);
+    /// publication to find it gone. The callback runs each time the player is logged in again, with the connection on
+    /// which that login went out.
+    void keepConnected(const Engine::Scope& owner, std::function<void(int connection)> onRestored);
     /// For a connection that seems open and yet brings no answer.
     void renewConnection();
 
@@ -59,7 +59,7 @@ public:
     template <class Request>
     void request(const Engine::Scope& owner, Request data, OnSuccess<Request> onSuccess, OnFailure onFailure = {}) {
         listenForReply<Request>(owner, std::move(onSuccess), onFailure ? std::move(onFailure) : failureAlert());
-        publish(Request::type, mainChannel_, std::move(data), &owner);
+        publish(Request::type, mainChannel_, std::move(data), &owner, {});
     }
 
     /// The same, for an answer that must act only once: a second copy of the reply is ignored.
@@ -75,21 +75,22 @@ public:
     /// A request in the background: no indicator, and no alert unless failureAlert() is given.
     /// A callback that is left out leaves the earlier one in its place.
     template <class Request>
-    void send(const Engine::Scope& owner, Request data, OnSuccess<Request> onSuccess, OnFailure onFailure = {}) {
+    void send(const Engine::Scope& owner, Request data, OnSuccess<Request> onSuccess, OnFailure onFailure = {},
+              OnWritten onWritten = {}) {
         listenForReply<Request>(owner, std::move(onSuccess), std::move(onFailure));
-        send(std::move(data));
+        send(std::move(data), std::move(onWritten));
     }
 
-    /// A message without callbacks. False if it has not gone out yet, for want of a connection.
+    /// A message without callbacks. onWritten learns when it really goes onto the wire, if ever.
     template <class Request>
-    bool send(Request data) {
-        return sendOn(mainChannel_, std::move(data));
+    void send(Request data, OnWritten onWritten = {}) {
+        sendOn(mainChannel_, std::move(data), std::move(onWritten));
     }
 
     /// The same, naming another channel.
     template <class Request>
-    bool sendOn(const std::string& channel, Request data) {
-        return publish(Request::type, channel, std::move(data), nullptr);
+    void sendOn(const std::string& channel, Request data, OnWritten onWritten = {}) {
+        publish(Request::type, channel, std::move(data), nullptr, std::move(onWritten));
     }
 
     /// Takes the failure slot, for a message that has no reply of its own and yet may be refused.
@@ -125,13 +126,14 @@ private:
     /// The login under way after a reconnection.
     struct Relogin {
         std::function<void()> releaseHeld;
+        int connection = 0;
         std::optional<std::string> ownLogin; ///< The game's own login, when that had no answer yet and serves for both.
     };
 
     /// Who has asked to be kept connected.
     struct Listener {
         Engine::Lifetime owner;
-        std::function<void()> onRestored;
+        std::function<void(int connection)> onRestored;
     };
 
     template <class Request>
@@ -147,7 +149,8 @@ private:
     }
 
     [[nodiscard]] std::string encode(std::string_view type, const std::string& channel, const std::any& data) const;
-    bool publish(std::string_view type, const std::string& channel, const std::any& data, const Engine::Scope* waiter);
+    void publish(std::string_view type, const std::string& channel, const std::any& data, const Engine::Scope* waiter,
+                 OnWritten onWritten);
 
     void messageHandler(const std::string& text);
     void onError(const Replies::Error& error);

@@ -138,6 +138,33 @@ TEST_F(RelayboxLibrary, TheRestOfAPartlyTakenSendGoesFirstOrTheWholeAgainAfterAL
     EXPECT_THAT(written(), ElementsAre("second"));
 }
 
+TEST_F(RelayboxLibrary, EachPublicationTellsOnceOnWhichConnectionAndInWhatPlaceItWasWhollyWritten) {
+    std::vector<std::string> told;
+    const auto tell = [&told](const std::string& name) {
+        return [&told, name](const std::optional<Libs::RelayboxLibrary::Written>& written) {
+            told.push_back(name +
+                           (written ? " " + std::to_string(written->connection) + "/" + std::to_string(written->ordinal)
+                                    : " given up"));
+        };
+    };
+    wire().sendCapacity = 4;
+    hub.publish("first", tell("first"));
+    hub.publish("second", tell("second"));
+    wire().sendCapacity = 20;
+    device.frame();
+    wire().isClosedByServer = true;
+    device.advance(1100ms);
+    hub.publish("held", tell("held"));
+    EXPECT_THAT(told, ElementsAre("first 1/1"));
+    loggedIn();
+
+    wire().isClosedByServer = true;
+    device.network.isReachable = false;
+    hub.publish("doomed", tell("doomed"));
+    device.advance(10s);
+    EXPECT_THAT(told, ElementsAre("first 1/1", "second 2/2", "held 2/3", "doomed given up"));
+}
+
 TEST_F(RelayboxLibrary, ASendThatFailsForAnotherReasonIsNotRetried) {
     wire().failsSends = true;
     EXPECT_FALSE(hub.publish("a"));

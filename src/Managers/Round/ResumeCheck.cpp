@@ -14,11 +14,16 @@ void ResumeCheck::begin(std::function<void(const Replies::GameGetInfo&)> onEnded
     onEnded_ = std::move(onEnded);
     question_ = Question::None;
     absence_.reset();
+    questions_.clear();
     round_.scope.listen([this](const EventData::App_Resumed& event) { onResumed(event); });
-    round_.network.keepConnected(round_.scope, [this] {
-        scores_.onConnectionRestored();
-        ask(round_.runtime.scenes().isCurrent<Scenes::WaitingScene>());
-    });
+    round_.network.keepConnected(round_.scope, [this](int connection) { onRestored(connection); });
+}
+
+/// The server answers in turn, and what it said before it answered the login arrives before that answer. So no answer
+/// can come any more to a question that went out on an earlier connection.
+void ResumeCheck::onRestored(int connection) {
+    std::erase_if(questions_, [connection](const Written& question) { return question.connection < connection; });
+    ask(round_.runtime.scenes().isCurrent<Scenes::WaitingScene>());
 }
 
 void ResumeCheck::onResumed(const EventData::App_Resumed& event) {
@@ -31,14 +36,25 @@ void ResumeCheck::onResumed(const EventData::App_Resumed& event) {
 void ResumeCheck::ask(bool isVital) {
     if (question_ != Question::OpenAndVital)
         question_ = isVital ? Question::OpenAndVital : Question::Open;
+    const auto onWritten = [this](const std::optional<Written>& written) {
+        if (written)
+            questions_.push_back(*written);
+    };
     round_.network.send(
         round_.scope, Requests::GameGetInfo{.id = round_.game->id},
         [this](const Replies::GameGetInfo& reply) { catchUp(reply); },
-        [this](const Replies::Error& error) { onFailure(error); });
+        [this](const Replies::Error& error) { onFailure(error); }, round_.scope.guard(onWritten));
 }
 
 void ResumeCheck::catchUp(const Replies::GameGetInfo& reply) {
     question_ = Question::None;
+    // Answers come in the order of their questions, but one can be lost. So the first question still open was written
+    // no later than the one answered, and what was written before it is in this answer.
+    std::optional<Written> question;
+    if (!questions_.empty()) {
+        question = questions_.front();
+        questions_.pop_front();
+    }
     const std::optional<Absence> absence = std::exchange(absence_, std::nullopt);
     Models::GameModel& game = *round_.game;
     if (reply.createdAt)
@@ -50,7 +66,7 @@ void ResumeCheck::catchUp(const Replies::GameGetInfo& reply) {
     Engine::Runtime& runtime = round_.runtime;
     if (runtime.scenes().isCurrent<Scenes::GameScene>()) {
         if (reply.joinedPlayers && !hasEnded)
-            scores_.reconcile(*reply.joinedPlayers);
+            scores_.reconcile(*reply.joinedPlayers, question);
         if (absence) {
             runtime.dispatch(
                 EventData::Game_Resumed{.suspendTime = absence->length, .mustShowActivityIndicator = !hasRunOut});

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Libs/RelayboxLibrary.h"
 #include "Managers/Round/State.h"
+
+#include <deque>
 
 namespace Managers::Round {
 
@@ -27,7 +30,10 @@ private:
         std::chrono::sys_seconds endedAt; ///< On the server's clock.
     };
 
+    using Written = Libs::RelayboxLibrary::Written;
+
     void onResumed(const EventData::App_Resumed& event);
+    void onRestored(int connection);
     void catchUp(const Replies::GameGetInfo& reply);
     void onFailure(const Replies::Error& error);
 
@@ -37,6 +43,7 @@ private:
     std::function<void(const Replies::GameGetInfo&)> onEnded_;
     Question question_ = Question::None;
     std::optional<Absence> absence_; ///< Not yet taken off the clock.
+    std::deque<Written> questions_;  ///< Written and not yet answered, in order.
 };
 
 } // namespace Managers::Round

@@ -45,8 +45,15 @@ void ScoreKeeper::handleCorrectWordTouched(const EventData::Correct_Word_Touched
 }
 
 void ScoreKeeper::send(const Models::WordModel& word) {
-    const bool isOut = round_.network.send(Requests::GameNewWord{.word = word, .gameId = round_.game->id});
-    unconfirmed_.push_back({word, isOut ? connection_ : connection_ + 1});
+    const int number = sends_++;
+    unconfirmed_[number] = {.word = word};
+    const auto onWritten = [this, number](const std::optional<Written>& written) {
+        if (const auto sent = unconfirmed_.find(number); sent != unconfirmed_.end()) {
+            sent->second.written = written;
+            sent->second.isGivenUp = !written;
+        }
+    };
+    round_.network.send(Requests::GameNewWord{.word = word, .gameId = round_.game->id}, round_.scope.guard(onWritten));
 }
 
 void ScoreKeeper::updateRank(const std::string& playerId) {
@@ -62,14 +69,14 @@ void ScoreKeeper::updateRank(const std::string& playerId) {
 
 // After a lost connection
 
-void ScoreKeeper::reconcile(const std::vector<Wire::PlayerModel>& records) {
+void ScoreKeeper::reconcile(const std::vector<Wire::PlayerModel>& records, const std::optional<Written>& question) {
     const Models::JoinedPlayers players = Models::GameModel::setupJoinedPlayers(records, round_.mainPlayer.id);
     for (const Wire::PlayerModel& record : records) {
         const auto player = players.find(record.id.value_or(""));
         if (!record.score || player == players.end() || !round_.game->joinedPlayers.contains(player->first))
             continue;
         if (player->second.isMe)
-            resendLostWords(player->second);
+            resendLostWords(player->second, question);
         else
             takeMissedWords(player->second);
     }
@@ -88,9 +95,11 @@ void ScoreKeeper::takeMissedWords(const Models::InGamePlayerModel& opponent) {
     onNewWord(missed);
 }
 
-/// A word must never count twice. So it goes again only if its connection is gone, and both the score and the letters
-/// that the server holds show that it did not arrive.
-void ScoreKeeper::resendLostWords(const Models::InGamePlayerModel& onServer) {
+/// A word must never count twice. So it goes again only if the server provably lacks it, and both the score and the
+/// letters that the server holds show that it did not arrive. The server lacks a word that was never wholly written,
+/// and one that this record leaves out although its question was written after the word, on a later connection. A word
+/// that is held, or was written after the question, is not judged by this record.
+void ScoreKeeper::resendLostWords(const Models::InGamePlayerModel& onServer, const std::optional<Written>& question) {
     const bool isBehind = onServer.score < round_.game->joinedPlayers.at(onServer.id).score;
     const auto isLacking = [&onServer](const Models::CellModel& cell) {
         if (!onServer.selectedLetters)
@@ -98,12 +107,23 @@ void ScoreKeeper::resendLostWords(const Models::InGamePlayerModel& onServer) {
         return std::ranges::count(*onServer.selectedLetters, cell.id, &Models::InGamePlayerModel::SelectedLetter::id) ==
                0;
     };
-    for (SentWord& sent : std::exchange(unconfirmed_, {})) {
-        if (sent.connection >= connection_)
-            unconfirmed_.push_back(std::move(sent));
-        else if (isBehind && std::ranges::any_of(sent.word.cellModelSet, isLacking))
-            send(sent.word);
-    }
+    const auto isJudged = [&question](const SentWord& sent) {
+        return sent.isGivenUp || (sent.written && question && sent.written->ordinal < question->ordinal);
+    };
+    const auto hadAChance = [&question](const SentWord& sent) {
+        return sent.isGivenUp || question->connection > sent.written->connection;
+    };
+    std::vector<Models::WordModel> lost;
+    std::erase_if(unconfirmed_, [&](const auto& entry) {
+        const SentWord& sent = entry.second;
+        if (!isJudged(sent))
+            return false;
+        if (hadAChance(sent) && isBehind && std::ranges::any_of(sent.word.cellModelSet, isLacking))
+            lost.push_back(sent.word);
+        return true;
+    });
+    for (const Models::WordModel& word : lost)
+        send(word);
 }
 
 } // namespace Managers::Round

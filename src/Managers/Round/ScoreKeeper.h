@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Libs/RelayboxLibrary.h"
 #include "Managers/Round/State.h"
 
+#include <map>
 #include <set>
 
 namespace Managers::Round {
@@ -9,6 +11,8 @@ namespace Managers::Round {
 /// Scores and ranks every accepted word, and tells the server of the player's own.
 class ScoreKeeper {
 public:
+    using Written = Libs::RelayboxLibrary::Written;
+
     explicit ScoreKeeper(State& round) : round_(round) {}
 
     void begin();
@@ -16,27 +20,28 @@ public:
     void onNewWord(const Replies::GameNewWord& push);
     [[nodiscard]] bool hasScored(const Models::WordModel& word) const { return scored_.contains(pathOf(word)); }
 
-    void onConnectionRestored() { ++connection_; }
     /// Makes good what a lost connection has swallowed, in either direction, by the server's record of the players.
-    void reconcile(const std::vector<Wire::PlayerModel>& records);
+    /// The question is where the request for that record was written, when that is known.
+    void reconcile(const std::vector<Wire::PlayerModel>& records, const std::optional<Written>& question);
 
 private:
     struct SentWord {
         Models::WordModel word;
-        int connection; ///< The one on which it goes out.
+        std::optional<Written> written; ///< Not while it waits for a connection.
+        bool isGivenUp = false;         ///< It was never wholly written, so the server cannot have it.
     };
 
     void send(const Models::WordModel& word);
     void takeMissedWords(const Models::InGamePlayerModel& opponent);
-    void resendLostWords(const Models::InGamePlayerModel& onServer);
+    void resendLostWords(const Models::InGamePlayerModel& onServer, const std::optional<Written>& question);
     void handleCorrectWordTouched(const EventData::Correct_Word_Touched& event);
     void updateRank(const std::string& playerId);
 
     State& round_;
     /// A word can reach the player twice: say, as a hint while it is selected.
     std::set<std::vector<int>> scored_;
-    std::vector<SentWord> unconfirmed_;
-    int connection_ = 0; ///< Counts the reconnections.
+    std::map<int, SentWord> unconfirmed_; ///< By the order in which they were sent.
+    int sends_ = 0;
 };
 
 } // namespace Managers::Round

@@ -96,6 +96,19 @@ TEST_F(Interruptions, AWordThatDiedOnTheLineIsSentAgainAndNoOther) {
     }
 }
 
+TEST_F(Interruptions, AQuestionAskedBeforeAHeldWordWasWrittenDoesNotMakeItGoAgain) {
+    server.setDown(true);
+    stayAway(1s); // The check that this brings waits for the connection, and so does the word behind it.
+    play();
+    server.setDown(false);
+    // The login is answered, and the connection dies before what waited for it is written.
+    ASSERT_TRUE(server.advanceUntil([this] { return server.count(Type::Player_Load) == 2; }));
+    server.cut(client);
+    client.wait(3s);
+    expectInStep(1);
+    EXPECT_EQ(server.count(Type::Player_Load), 3);
+}
+
 TEST_F(Interruptions, AConnectionLostWhileTheResultIsAwaitedStillBringsIt) {
     server.advance(179s, 500ms);
     client.waitUntil([this] { return client.isWaiting(); }, "the clock's end");
