@@ -37,7 +37,7 @@ struct Case {
 const std::vector<Case> cases = {
     {"notifications", "60,000 notifications in one write, a few seconds after the login"},
     {"friends", "a friends list of 100,000 players"},
-    {"ranking", "an overall ranking of 100,000 nearby players, with the player's own row 1,004th"},
+    {"ranking", "an overall ranking of 100,000 rows in all, with the player's own row 1,004th among those nearby"},
     {"result", "a result of 52 players for a round of two seats"},
     {"huge-id", std::string("the login reply with the player id ") + tooLargeId},
     {"trailing-text", "the login reply with other text after the envelope, before the delimiter"},
@@ -55,7 +55,6 @@ Thrift::PlayerModel player(int number, std::string_view list) {
     } else {
         model.__set_rank(number);
         model.__set_score(1'000'000 - number);
-        model.__set_color(number % 5);
     }
     return model;
 }
@@ -91,7 +90,9 @@ public:
         if (name_ == "friends" && event.type == Type::Friendship_Get_List)
             event.friendshipGetListData.__set_players(players(100'000, event.type));
         if (name_ == "ranking" && event.type == Type::Ranking_Local) {
-            std::vector<Thrift::PlayerModel> near = players(100'000, event.type);
+            // The game takes no more than 100,000 list elements in one message.
+            const auto top = static_cast<int>(event.rankingData.top_players.size());
+            std::vector<Thrift::PlayerModel> near = players(100'000 - top, event.type);
             near[1003].__set_id(playerId_);
             event.rankingData.__set_near_players(std::move(near));
         }
@@ -173,8 +174,12 @@ int serve(const std::string& caseName) {
             if (socket->state() != QAbstractSocket::ConnectedState)
                 continue;
             std::string output;
-            for (const std::string& text : framer.feed(server.takeOutput(id)))
-                output += Protocol::Framer::frame(hostility.alter(Protocol::readEnvelope(text)));
+            for (const std::string& text : framer.feed(server.takeOutput(id))) {
+                const std::string altered = hostility.alter(Protocol::readEnvelope(text));
+                if (altered.size() > Protocol::Framer::maximumMessageSize / 8)
+                    say("Sent a message of " + std::to_string(altered.size()) + " bytes");
+                output += Protocol::Framer::frame(altered);
+            }
             for (const std::string& text : hostility.unasked())
                 output += Protocol::Framer::frame(text);
             // One write, so that the game may read it all at once.
