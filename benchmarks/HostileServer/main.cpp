@@ -72,8 +72,6 @@ class Hostility {
 public:
     Hostility(std::string name, Server::PlayerId playerId) : name_(std::move(name)), playerId_(playerId) {}
 
-    [[nodiscard]] const std::string& name() const { return name_; }
-
     std::string alter(Thrift::NetworkEvent event) {
         if (event.type == Type::Player_Load && event.playerLoadResultData.player.__isset.id) {
             loggedInAt_ = Clock::now();
@@ -107,10 +105,10 @@ public:
 
     /// Messages that come unasked, once the time for them has come.
     std::vector<std::string> unasked() {
-        if (name_ != "notifications" || !loggedInAt_ || Clock::now() - *loggedInAt_ < std::chrono::seconds(5))
+        if (name_ != "notifications" || hasBurst_ || !loggedInAt_ ||
+            Clock::now() - *loggedInAt_ < std::chrono::seconds(5))
             return {};
-        loggedInAt_.reset();
-        name_.clear();
+        hasBurst_ = true;
         Thrift::NetworkEvent event;
         event.__set_type(std::string(Type::Notification));
         event.__set_channel("P" + std::to_string(playerId_));
@@ -124,6 +122,7 @@ private:
     std::string name_;
     Server::PlayerId playerId_;
     std::optional<Clock::time_point> loggedInAt_;
+    bool hasBurst_ = false;
 };
 
 Server::Time now() {
