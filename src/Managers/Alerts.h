@@ -9,6 +9,8 @@ namespace Managers {
 class Alerts {
 public:
     virtual void showAlertOverlay(Data::AlertOverlayParams params) = 0;
+    /// For news that the next alert replaces for good, however many come at once: only the last is built.
+    virtual void showUnlessReplaced(Data::AlertOverlayParams params) { showAlertOverlay(std::move(params)); }
 
     // The usual forms, for the caller to show or to add to.
 

@@ -42,30 +42,30 @@ void ServerNotices::offerUpdate(const Notification& notice, bool mayWait) {
         if (!url.empty())
             dialogs.openURL(url);
     };
-    needs_.alerts.showAlertOverlay({.title = "بروزرسانی",
-                                    .contentText = notice.content.value_or(""),
-                                    .mustSetWidth = true,
-                                    .firstButtonText = "باشه",
-                                    .firstButtonAction = openLink,
-                                    .hasSecondButton = mayWait,
-                                    .secondButtonText = "بعدا"});
+    needs_.alerts.showUnlessReplaced({.title = "بروزرسانی",
+                                      .contentText = notice.content.value_or(""),
+                                      .mustSetWidth = true,
+                                      .firstButtonText = "باشه",
+                                      .firstButtonAction = openLink,
+                                      .hasSecondButton = mayWait,
+                                      .secondButtonText = "بعدا"});
 }
 
 void ServerNotices::offerGame(const Notification& notice) {
     // Before the login has ended there is no player to join with; its reply tells of the invitation again.
     if (needs_.runtime.scenes().isCurrent<Scenes::GameScene>() || !needs_.mainPlayer.isLoaded())
         return;
-    needs_.alerts.showAlertOverlay(Alerts::question("پیام", notice.content.value_or(""), "بله",
-                                                    [this] { needs_.gameController.requestNewGame(true); }));
+    needs_.alerts.showUnlessReplaced(Alerts::question("پیام", notice.content.value_or(""), "بله",
+                                                      [this] { needs_.gameController.requestNewGame(true); }));
 }
 
 void ServerNotices::showMessage(const Notification& notice, bool mayDecline) {
-    needs_.alerts.showAlertOverlay({.title = "پیام",
-                                    .contentText = notice.content.value_or(""),
-                                    .mustSetWidth = true,
-                                    .firstButtonText = "باشه",
-                                    .hasSecondButton = mayDecline,
-                                    .secondButtonText = "نه"});
+    needs_.alerts.showUnlessReplaced({.title = "پیام",
+                                      .contentText = notice.content.value_or(""),
+                                      .mustSetWidth = true,
+                                      .firstButtonText = "باشه",
+                                      .hasSecondButton = mayDecline,
+                                      .secondButtonText = "نه"});
 }
 
 } // namespace Managers

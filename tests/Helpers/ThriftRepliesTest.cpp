@@ -215,7 +215,7 @@ TEST_F(ThriftReplies, TheLoginCarriesTheWholeAccount) {
 TEST_F(ThriftReplies, AHandedOnPlayerSurvivesUnknownAndMistypedFields) {
     const auto reply = read<PlayerGetProfile>(
         "player_get_profile", 118,
-        R"("181":{"rec":{"999":{"i8":300},"33":{"str":"x"},"38":{"i32":8},"39":{"i32":2},"310":{"lst":["rec",1,)" +
+        R"("181":{"rec":{"999":{"i8":100},"33":{"str":"x"},"38":{"i32":8},"39":{"i32":2},"310":{"lst":["rec",1,)" +
             word +
             R"(]},"313":{"i32":13},"314":{"tf":1},"316":{"i32":16}}},)"
             R"("182":{"i32":2},"183":{"i32":3},"184":{"str":"l"},"185":{"str":"f"})");
@@ -250,6 +250,62 @@ TEST_F(ThriftReplies, EveryJsonEscapeIsReadAndBrokenTextIsMended) {
     };
     for (const auto& [written, meant] : cases)
         EXPECT_EQ(read<Error>("error", 17, R"("52":{"str":")" + written + R"("})").errorMessage, meant);
+}
+
+TEST_F(ThriftReplies, ANumberOutsideItsTypeIsMalformedAndNotClamped) {
+    const auto code = [](const std::string& number) { return R"("51":{"i32":)" + number + "}"; };
+    const auto unknown = [&](const std::string& tag, const std::string& number) {
+        return R"("999":{")" + tag + R"(":)" + number + "}," + code("1");
+    };
+    // What the error's code and the player's id are read as, or "syntax error" for a dropped message.
+    const std::pair<std::string, std::string> cases[] = {
+        {code("2147483647"), "2147483647"},
+        {code("-2147483648"), "-2147483648"},
+        {code("2147483648"), "syntax error"},
+        {code("-2147483649"), "syntax error"},
+        {code("99999999999999999999"), "syntax error"},
+        {code("1.5"), "syntax error"},
+        {code("1e3"), "syntax error"},
+        {unknown("i16", "-32768"), "1"},
+        {unknown("i16", "32768"), "syntax error"},
+        {unknown("i8", "127"), "1"},
+        {unknown("i8", "300"), "syntax error"},
+        {unknown("tf", "2"), "syntax error"},
+        {unknown("dbl", "-2.5e300"), "1"},
+        {unknown("dbl", R"("NaN")"), "1"},
+        {unknown("dbl", "1e999"), "syntax error"},
+        {unknown("i64", "-9223372036854775808"), "1"},
+        {unknown("i64", "-9223372036854775809"), "syntax error"},
+    };
+    for (const auto& [payload, expected] : cases) {
+        const Models::MessageData message = decode(envelope("error", 17, payload));
+        const auto* error = message.as<Error>();
+        const bool isDropped = !error && faults.size() == 1 && faults[0].isSyntaxError;
+        EXPECT_EQ(isDropped ? "syntax error"
+                  : error   ? std::to_string(error->errorCode.value_or(0))
+                            : "?",
+                  expected)
+            << payload;
+    }
+
+    const std::string player = R"("111":{"rec":{"31":{"i64":99999999999999999999},"32":{"str":"n"}}})";
+    EXPECT_TRUE(decode(envelope("player_set_info", 112, player)).isEmpty());
+}
+
+TEST_F(ThriftReplies, AMessageIsExactlyOneEnvelope) {
+    const std::string one = envelope("error", 17, R"("52":{"str":"no"})");
+    const std::pair<std::string, bool> cases[] = {
+        {one, true},         {" \t\r\n" + one + "\n ", true},
+        {one + one, false},  {one + "}", false},
+        {one + "x", false},  {one + " x", false},
+        {"x" + one, false},  {"\f" + one, false},
+        {one + '\0', false},
+    };
+    for (const auto& [text, isRead] : cases) {
+        const Models::MessageData message = decode(text);
+        EXPECT_EQ(message.as<Error>() != nullptr, isRead) << text;
+        EXPECT_EQ(faults.size(), isRead ? 0U : 1U) << text;
+    }
 }
 
 TEST_F(ThriftReplies, AnUnusableMessageIsDroppedAndSaysWhyWithoutItsContent) {

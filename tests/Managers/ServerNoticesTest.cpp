@@ -1,6 +1,11 @@
 #include "App/Application.h"
 #include "Data/Definitions/NetworkEventTypesData.h"
+#include "Protocol/Envelope.h"
+#include "Protocol/Framer.h"
+#include "Scenes/SceneClasses/AlertOverlayClass.h"
+#include "Support/Screen.h"
 #include "Support/World.h"
+#include "Views/Tasks/DailyTaskBanners.h"
 #include "server/Messages.h"
 
 namespace Tests {
@@ -81,6 +86,44 @@ TEST_F(ServerNotices, ATaskShowsItsBannerAndNoAlert) {
     server.push(client, notice);
     client.waitForText("سه بازی انجام بده");
     EXPECT_EQ(client.overlayName(), "");
+
+    // A flood of news shows only the newest few, stacked in one place.
+    notice.channel = client.app().network.mainSubscriptionChannelName();
+    std::string flood;
+    for (int index = 1; index <= 1000; ++index) {
+        notice.notificationData.achievement.__set_description("کار " + std::to_string(index));
+        flood += Protocol::Framer::frame(Protocol::writeEnvelope(notice));
+    }
+    server.pushBytes(client, flood);
+    client.wait(100ms);
+    EXPECT_EQ(allIn(client.runtime().stage().aboveOverlays(), "taskBanner").size(),
+              Views::DailyTaskBanners::maximumShown);
+    client.waitForText("کار 1000");
+}
+
+TEST_F(ServerNotices, AFloodOfNoticesInOneReadBuildsOnlyTheAlertThatShows) {
+    client.logIn();
+    int alertsBuilt = 0;
+    client.runtime().scenes().define(Scenes::AlertOverlay::name, [&] {
+        ++alertsBuilt;
+        return std::make_unique<Scenes::SceneClasses::AlertOverlayClass>(client.app().ui);
+    });
+    std::string flood;
+    for (int index = 1; index <= 60'000; ++index) {
+        Thrift::NetworkEvent notice = Server::notification(index % 2 ? Type::SoftNotice : Type::PersuasiveMessage,
+                                                           "خبر " + std::to_string(index));
+        notice.channel = client.app().network.mainSubscriptionChannelName();
+        flood += Protocol::Framer::frame(Protocol::writeEnvelope(notice));
+    }
+    server.pushBytes(client, flood);
+    client.wait(400ms);
+    EXPECT_EQ(alertsBuilt, 1);
+    EXPECT_TRUE(client.shows("خبر 60000"));
+
+    client.clickText("نه");
+    EXPECT_EQ(client.overlayName(), "");
+    client.click("profile");
+    client.waitFor<Scenes::ProfileScene>();
 }
 
 /// Notices that come while the game waits for the player's answer to something else.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Require.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Managers/Alerts.h"
 #include "Managers/Routes.h"
@@ -13,6 +14,10 @@ public:
 
     void showAlertOverlay(Data::AlertOverlayParams params) override {
         scenes_.showOverlay(Scenes::AlertOverlay{std::move(params)}, {.isModal = true});
+    }
+    void showUnlessReplaced(Data::AlertOverlayParams params) override {
+        Engine::require(!params.mustBeAnswered, "An alert that must be answered is never replaced for good.");
+        scenes_.showOverlayUnlessReplaced(Scenes::AlertOverlay{std::move(params)}, {.isModal = true});
     }
 
 private:

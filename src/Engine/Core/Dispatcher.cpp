@@ -10,7 +10,9 @@ void Dispatcher::run(const std::function<void()>& handler) {
     if (isNested)
         return;
 
-    while (!posted_.empty()) {
+    while (!posted_.empty() || !last_.empty()) {
+        if (posted_.empty())
+            posted_.swap(last_);
         const Task task = std::move(posted_.front());
         posted_.pop_front();
         if (task.owner.isAlive())
@@ -24,8 +26,13 @@ void Dispatcher::post(Lifetime owner, std::function<void()> task) {
     posted_.push_back({std::move(owner), std::move(task)});
 }
 
+void Dispatcher::postLast(Lifetime owner, std::function<void()> task) {
+    last_.push_back({std::move(owner), std::move(task)});
+}
+
 void Dispatcher::clear() {
     posted_.clear();
+    last_.clear();
     freeRetired();
 }
 

@@ -19,6 +19,8 @@ public:
     void run(const std::function<void()>& handler);
     /// Runs the task after the current handler, and after the tasks posted before it, unless its owner has gone.
     void post(Lifetime owner, std::function<void()> task);
+    /// Runs the task once the current handler, and every task posted before the queue runs dry, have run.
+    void postLast(Lifetime owner, std::function<void()> task);
     /// Keeps an object that a running handler may still stand in.
     void retire(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
     /// Drops the posted tasks and frees the retired objects.
@@ -36,6 +38,7 @@ private:
 
     std::function<void(const std::string&)> onError_;
     std::deque<Task> posted_;
+    std::deque<Task> last_;
     std::vector<std::shared_ptr<void>> retired_;
     bool isDispatching_ = false;
 };

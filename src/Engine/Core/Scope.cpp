@@ -33,6 +33,10 @@ void Scope::post(std::function<void()> action) {
     runtime_.dispatcher().post(lifetime(), std::move(action));
 }
 
+void Scope::postLast(std::function<void()> action) {
+    runtime_.dispatcher().postLast(lifetime(), std::move(action));
+}
+
 void Scope::clear() {
     if (isAlive())
         renewLifetime();

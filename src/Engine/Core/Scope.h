@@ -27,6 +27,8 @@ public:
     Handle eachFrame(std::function<void(Duration)> action);
     /// Runs the action once the current handler has returned, before the next frame.
     void post(std::function<void()> action);
+    /// Runs the action once the current handler and all that is posted meanwhile have run, before the next frame.
+    void postLast(std::function<void()> action);
 
     /// `listen([](const Update_Gold& event) { ... })`
     template <class Listener>

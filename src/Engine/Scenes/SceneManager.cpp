@@ -13,6 +13,7 @@
 namespace Engine {
 
 void SceneManager::hideOverlay() {
+    deferred_.reset();
     scope_.post([this] {
         interrupted_.reset();
         closeOverlay();
@@ -20,6 +21,9 @@ void SceneManager::hideOverlay() {
 }
 
 void SceneManager::returnFromOverlay() {
+    // What it returns from may be the deferred overlay, as it would have been shown by now.
+    if (auto showing = std::exchange(deferred_, std::nullopt))
+        postOverlay(showing->name, std::move(showing->route), showing->options);
     scope_.post([this] {
         closeOverlay();
         if (const auto showing = std::exchange(interrupted_, std::nullopt))
@@ -36,11 +40,24 @@ std::string_view SceneManager::currentOverlayName() const {
 }
 
 void SceneManager::postScene(std::string_view name, std::any route) {
+    deferred_.reset();
     scope_.post([this, name, route = std::move(route)] { changeScene(name, route); });
 }
 
 void SceneManager::postOverlay(std::string_view name, std::any route, OverlayOptions options) {
+    deferred_.reset();
     scope_.post([this, name, route = std::move(route), options] { openOverlay(name, route, options); });
+}
+
+void SceneManager::deferOverlay(std::string_view name, std::any route, OverlayOptions options) {
+    const bool isScheduled = deferred_.has_value();
+    deferred_ = Showing{name, std::move(route), options};
+    if (isScheduled)
+        return;
+    scope_.postLast([this] {
+        if (const auto showing = std::exchange(deferred_, std::nullopt))
+            openOverlay(showing->name, showing->route, showing->options);
+    });
 }
 
 void SceneManager::changeScene(std::string_view name, const std::any& route) {

@@ -39,6 +39,12 @@ public:
     void showOverlay(Route route, OverlayOptions options = {}) {
         postOverlay(Route::name, std::move(route), options);
     }
+    /// As showOverlay, for an overlay that awaits no answer and that whatever is asked of the scenes after it, in the
+    /// same moment, would replace at once: it is kept as its route, and built only if nothing comes after it.
+    template <class Route>
+    void showOverlayUnlessReplaced(Route route, OverlayOptions options = {}) {
+        deferOverlay(Route::name, std::move(route), options);
+    }
     void hideOverlay();
     /// Hides the overlay, and shows anew the last one that was replaced while it awaited an answer, if any. That one is
     /// forgotten at a change of scene, by hideOverlay, and when another that awaits an answer is shown.
@@ -61,6 +67,7 @@ private:
 
     void postScene(std::string_view name, std::any route);
     void postOverlay(std::string_view name, std::any route, OverlayOptions options);
+    void deferOverlay(std::string_view name, std::any route, OverlayOptions options);
     void changeScene(std::string_view name, const std::any& route);
     void openOverlay(std::string_view name, const std::any& route, OverlayOptions options);
     void closeOverlay();
@@ -76,6 +83,7 @@ private:
     Weak<Scene> overlay_;
     OverlayOptions overlayOptions_;
     std::optional<Showing> interrupted_;
+    std::optional<Showing> deferred_;
 };
 
 } // namespace Engine
