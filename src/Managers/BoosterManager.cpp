@@ -47,7 +47,7 @@ void BoosterManager::requestBoost(int boosterId, const std::function<void()>& tu
                                                       : "Boost Hint Button Of Game Scene Get Touched.");
     const BoostModel* booster = find(boosterId);
     // A second press before the answer would be charged a second time.
-    if (!booster || awaited_[boosterId].isActive())
+    if (!booster || isAwaited(boosterId))
         return;
     if (boosterId == scoreBoost)
         requestBoostScore(*booster, tutorialCallback);
@@ -79,29 +79,44 @@ void BoosterManager::requestBoostHint(const BoostModel& booster) {
 template <class Request>
 void BoosterManager::buy(int boosterId, Request request,
                          void (BoosterManager::*deliver)(const typename Request::Reply&)) {
-    awaited_[boosterId] = round_.scope.after(replyPatience, [this, boosterId] { giveUpOn(boosterId); });
+    awaited_[boosterId] = {.round = round_.scope.lifetime()};
     const auto onSuccess = [this, boosterId, deliver, round = round_.scope.lifetime()](const Request::Reply& reply) {
         if (reply.player)
             round_.setGold(reply.player->gold);
         if (!round.isAlive())
             return;
-        awaited_[boosterId].cancel();
+        awaited_.erase(boosterId);
         (this->*deliver)(reply);
     };
-    // An error does not say which request it is about, and reaches only the last one's callback.
+    // An error does not say which request it is about, and reaches only the last one's callback. It can only be about
+    // one that has gone out.
     const auto onFailure = [this](const Replies::Error& error) {
-        for (const auto& [id, timeOut] : awaited_) {
-            if (timeOut.isActive())
+        for (const auto& [id, awaited] : std::map(awaited_)) {
+            if (awaited.timeOut.isActive())
                 giveUpOn(id);
         }
         if (error.errorMessage)
             round_.alerts.showFailure(*error.errorMessage);
     };
-    round_.network.send(replies_, std::move(request), onSuccess, round_.scope.guard(onFailure));
+    // While the request waits for the connection, the server may yet get it: a second press would pay twice.
+    const auto onWritten = [this, boosterId](const std::optional<Libs::RelayboxLibrary::Written>& written) {
+        if (!isAwaited(boosterId))
+            return;
+        if (!written)
+            return giveUpOn(boosterId);
+        awaited_[boosterId].timeOut = round_.scope.after(replyPatience, [this, boosterId] { giveUpOn(boosterId); });
+    };
+    round_.network.send(replies_, std::move(request), onSuccess, round_.scope.guard(onFailure),
+                        round_.scope.guard(onWritten));
+}
+
+bool BoosterManager::isAwaited(int boosterId) const {
+    const auto awaited = awaited_.find(boosterId);
+    return awaited != awaited_.end() && awaited->second.round.isAlive();
 }
 
 void BoosterManager::giveUpOn(int boosterId) {
-    awaited_[boosterId].cancel();
+    awaited_.erase(boosterId);
     setButtonEnabled(boosterId, true);
 }
 

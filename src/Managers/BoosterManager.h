@@ -28,6 +28,7 @@ private:
     void deliverHint(const Replies::GameBoostHint& reply);
     void sendSuitableEventsForBoostScore(Engine::Duration duration);
     void endScoreBoost();
+    [[nodiscard]] bool isAwaited(int boosterId) const;
     void giveUpOn(int boosterId);
     void setButtonEnabled(int boosterId, bool isEnabled);
     int updateCost(int boosterId, std::optional<int> cost);
@@ -35,7 +36,12 @@ private:
 
     Round::State& round_;
     Engine::Handle scoreBoostTimer_;
-    std::map<int, Engine::Handle> awaited_; ///< By booster id: the time-out of a request that has had no answer.
+    /// A request that has had no answer, from the press on.
+    struct Awaited {
+        Engine::Lifetime round;
+        Engine::Handle timeOut; ///< Runs once the request has gone onto the wire.
+    };
+    std::map<int, Awaited> awaited_; ///< By booster id.
     std::vector<int> hintCellIds_;
     Engine::Scope replies_; ///< Outlasts the round: the gold is spent even if the reply comes too late for the boost.
 };

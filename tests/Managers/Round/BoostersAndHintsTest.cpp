@@ -79,6 +79,18 @@ TEST_F(Boosters, AKeyWorksAgainAfterARefusalOrALostReply) {
     }
 }
 
+TEST_F(Boosters, APurchaseThatWaitsForTheConnectionIsNotMadeTwice) {
+    server.setDown(true);
+    server.delayNext(Type::Player_Load, 8s);
+    client.click("boostScore");
+    client.wait(5s);
+    server.setDown(false); // The third attempt gets through, and the login is answered late.
+    client.wait(6s);
+    client.click("boostScore"); // The first is still to go out.
+    client.wait(10s);
+    EXPECT_EQ(server.count(Type::Game_Boost_Score), 1);
+}
+
 TEST_F(Hints, ABoughtWordIsScoredAndSentOnceAndNeverDoubled) {
     client.click("boostScore");
     server.doubleNext(Type::Game_Boost_Get_Hint);
