@@ -1,5 +1,6 @@
-#include "App/Application.h"
+#include "App/SceneTable.h"
 
+#include "App/Application.h"
 #include "Scenes/SceneClasses/AlertOverlayClass.h"
 #include "Scenes/SceneClasses/DailyTasksOverlayClass.h"
 #include "Scenes/SceneClasses/FriendSceneClass.h"
@@ -16,36 +17,45 @@
 #include "Scenes/SceneClasses/WaitingSceneClass.h"
 
 namespace App {
+namespace {
+
+/// A line of the table. Its route must be listed in App::Screens, so that the tests that visit every screen know of it.
+template <class SceneClass, class... Needs>
+void define(const Views::Context& ui, Needs&... needs) {
+    static_assert(Screens::has<typename SceneClass::Route>, "Add the route to App::Screens");
+    Scenes::SceneClasses::ParentSceneClass::newScene<SceneClass>(ui, needs...);
+}
+
+} // namespace
 
 /// Every scene and overlay, a line each, with what it needs.
 void Application::defineScenes() {
     using namespace Scenes::SceneClasses;
-    using Scene = ParentSceneClass;
 
     // From the start to the main menu
-    Scene::newScene<AlertOverlayClass>(ui);
-    Scene::newScene<LoadingSceneClass>(ui, network, playerLoader, notices);
-    Scene::newScene<MobileNumberVerificationOverlayClass>(ui, settings, mainPlayer, mobileNumbers, playerLoader);
-    Scene::newScene<MainMenuSceneClass>(ui, mainPlayer, analytics, menuPrompts, tutorial, gameController, profile,
-                                        tasks, lotteries);
+    define<AlertOverlayClass>(ui);
+    define<LoadingSceneClass>(ui, network, playerLoader, notices);
+    define<MobileNumberVerificationOverlayClass>(ui, settings, mainPlayer, mobileNumbers, playerLoader);
+    define<MainMenuSceneClass>(ui, mainPlayer, analytics, menuPrompts, tutorial, gameController, profile, tasks,
+                               lotteries);
 
     // The round
-    Scene::newScene<WaitingSceneClass>(ui, mainPlayer, words, analytics);
-    Scene::newScene<GameSceneClass>(ui, mainPlayer, gameController, words, tutorial);
+    define<WaitingSceneClass>(ui, mainPlayer, words, analytics);
+    define<GameSceneClass>(ui, mainPlayer, gameController, words, tutorial);
 
     // The profile
-    Scene::newScene<ProfileSceneClass>(ui, mainPlayer, social, analytics);
-    Scene::newScene<SetMoodOverlayClass>(ui, profile, mainPlayer);
-    Scene::newScene<SetNameOverlayClass>(ui, profile);
+    define<ProfileSceneClass>(ui, mainPlayer, social, analytics);
+    define<SetMoodOverlayClass>(ui, profile, mainPlayer);
+    define<SetNameOverlayClass>(ui, profile);
 
     // Friends
-    Scene::newScene<FriendSceneClass>(ui, friendship, gameController, analytics);
-    Scene::newScene<InviteOverlayClass>(ui, invitations, mainPlayer);
+    define<FriendSceneClass>(ui, friendship, gameController, analytics);
+    define<InviteOverlayClass>(ui, invitations, mainPlayer);
 
     // Rankings, lotteries and tasks
-    Scene::newScene<RankingSceneClass>(ui, rankings, mainPlayer, analytics);
-    Scene::newScene<LotterySceneClass>(ui);
-    Scene::newScene<DailyTasksOverlayClass>(ui, tasks);
+    define<RankingSceneClass>(ui, rankings, mainPlayer, analytics);
+    define<LotterySceneClass>(ui);
+    define<DailyTasksOverlayClass>(ui, tasks);
 }
 
 } // namespace App

@@ -1,5 +1,6 @@
 #include "Gallery/Tour.h"
 
+#include "App/SceneTable.h"
 #include "Data/Definitions/NetworkEventTypesData.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Views/Round/BoardView.h"
@@ -28,6 +29,27 @@ void logInAsRegular(Client& client) {
 void typeInto(Client& client, std::string_view field, const std::string& text) {
     client.tap(field);
     client.type(text);
+}
+
+/// The names of the tours, without the shapes of screen.
+std::set<std::string, std::less<>> tourNames() {
+    std::set<std::string, std::less<>> names;
+    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+    for (int index = 0; index < unit.total_test_suite_count(); ++index) {
+        const testing::TestSuite& suite = *unit.GetTestSuite(index);
+        for (int test = 0; std::string_view(suite.name()) == "Gallery/Tour" && test < suite.total_test_count(); ++test)
+            names.insert(Tour::tourName(*suite.GetTestInfo(test)));
+    }
+    return names;
+}
+
+TEST(Gallery, EveryScreenHasATour) {
+    const auto tours = tourNames();
+    for (const std::string_view screen : App::Screens::names) {
+        const auto tour = tourOf.find(screen);
+        ASSERT_NE(tour, tourOf.end()) << screen << " is in the scene table but in no tour.";
+        EXPECT_TRUE(tours.contains(tour->second)) << "There is no tour " << tour->second;
+    }
 }
 
 TEST_P(Tour, Login) {

@@ -1,3 +1,4 @@
+#include "App/SceneTable.h"
 #include "Engine/Display/Text.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Support/Playing.h"
@@ -22,8 +23,14 @@ double bytesInUse() {
 }
 
 struct Endurance : World {
+    /// The scenes and overlays that the laps have shown.
+    std::set<std::string> shown;
+
     /// In a few long frames: it is the number of visits that counts here.
-    void pass(Engine::Duration time) { server.advance(time, time / 3); }
+    void pass(Engine::Duration time) {
+        server.advance(time, time / 3);
+        client.addShownTo(shown);
+    }
     template <class Route>
     void go(std::string_view control) {
         client.tap(control);
@@ -114,6 +121,7 @@ TEST_F(Endurance, TwoHundredRoundsWithVisitsToEveryScreenLeaveNothingBehind) {
     client.logIn();
     for (int round = 1; round <= 5; ++round)
         lap();
+    ASSERT_THAT(shown, testing::IsSupersetOf(App::Screens::names));
     const double afterFive = bytesGathered();
 
     lap();

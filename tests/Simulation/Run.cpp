@@ -45,10 +45,7 @@ void Run::afterFrame(Engine::Duration elapsed) {
     if (rig.plan.paints && rig.dice.onceIn(500ms, elapsed))
         rig.client.paint();
     invariants_.checkFrame(elapsed);
-    for (const std::string_view name : {rig.client.sceneName(), rig.client.overlayName()}) {
-        if (!name.empty())
-            reached.emplace(name);
-    }
+    rig.client.addShownTo(reached);
 
     if (badNetwork_)
         badNetwork_->onFrame(elapsed);

@@ -1,3 +1,4 @@
+#include "App/SceneTable.h"
 #include "Data/Definitions/NetworkEventTypesData.h"
 #include "Engine/Core/Dispatcher.h"
 #include "Engine/Display/Shapes.h"
@@ -21,12 +22,7 @@ TEST(Seeds, AHandfulReachEveryScreenAndBreakNothing) {
         run.play();
         reached.merge(run.reached);
     }
-    using namespace Scenes;
-    for (const std::string_view name :
-         {LoadingScene::name, MainMenuScene::name, WaitingScene::name, GameScene::name, ProfileScene::name,
-          FriendScene::name, RankingScene::name, LotteryScene::name, AlertOverlay::name, SetNameOverlay::name,
-          SetMoodOverlay::name, DailyTasksOverlay::name, InviteOverlay::name, MobileNumberVerificationOverlay::name})
-        EXPECT_THAT(reached, testing::Contains(name));
+    EXPECT_THAT(reached, testing::IsSupersetOf(App::Screens::names));
 }
 
 TEST(Seeds, ReplayTheirRuns) {

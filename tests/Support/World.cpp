@@ -67,4 +67,11 @@ std::string_view Client::overlayName() const {
     return runtime().scenes().currentOverlayName();
 }
 
+void Client::addShownTo(std::set<std::string>& names) const {
+    for (const std::string_view name : {sceneName(), overlayName()}) {
+        if (!name.empty())
+            names.emplace(name);
+    }
+}
+
 } // namespace Tests

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace App {
 struct Application;
 }
@@ -52,6 +54,8 @@ public:
     }
     [[nodiscard]] std::string_view sceneName() const;
     [[nodiscard]] std::string_view overlayName() const;
+    /// Adds the names of the scene and the overlay that show, to be held to the scene table's App::Screens.
+    void addShownTo(std::set<std::string>& names) const;
     [[nodiscard]] bool isWaiting() const { return runtime().isActivityIndicatorOn(); }
 
 private:
