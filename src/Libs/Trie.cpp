@@ -1,21 +1,26 @@
 #include "Libs/Trie.h"
 
 #include "Libs/TrieFormat.h"
+#include "Libs/TrieKeys.h"
 
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace Libs {
 
 using TrieFormat::Header;
-using TrieFormat::keyAt;
-using Utils::ToolBox::StringTools::stringUTFLength;
 
 namespace {
 
+[[noreturn]] void refuse(const char* fault) {
+    throw std::runtime_error(std::string("The dictionary is damaged: ") + fault + ".");
+}
+
+/// Checked at every read, so that a file that only seems sound is never read outside of.
 void check(bool sound, const char* fault) {
-    if (!sound)
-        throw std::runtime_error(std::string("The dictionary is damaged: ") + fault + ".");
+    if (!sound) [[unlikely]]
+        refuse(fault);
 }
 
 } // namespace
@@ -38,32 +43,31 @@ Trie Trie::createTrie(std::string bytes) {
 }
 
 bool Trie::isWord(std::string_view word) const {
-    const int length = stringUTFLength(word);
-    const auto node = descend(word, length);
-    // Bytes that belong to no character are in no key, so the last key must be the text's very end.
-    return node && node->W && word.ends_with(keyOf(*node));
+    TrieKeys keys(word);
+    const auto node = descend(keys, std::numeric_limits<int>::max());
+    return !word.empty() && node && node->W;
 }
 
 bool Trie::hasPrefix(std::string_view prefix) const {
     // The keys down to depth d spell the first 2d - 1 characters. One more character starts the next key.
-    const int length = stringUTFLength(prefix);
-    const int depth = (length + 1) / 2;
-    const auto node = descend(prefix, depth);
+    int length = 0;
+    for (TrieKeys counted(prefix); counted.remain(); counted.next())
+        ++length;
+    TrieKeys keys(prefix);
+    const auto node = descend(keys, (length + 1) / 2);
     if (!node || length % 2 == 1)
         return node.has_value();
-    const std::string_view key = keyAt(prefix, depth + 1);
-    const auto child = firstChildFrom(*node, key);
-    return child && keyOf(*child).starts_with(key);
+    const auto child = firstChildFrom(*node, keys.key());
+    return child && keyOf(*child).starts_with(keys.key());
 }
 
-std::optional<Trie::Node> Trie::descend(std::string_view word, int depth) const {
+std::optional<Trie::Node> Trie::descend(TrieKeys& keys, int depth) const {
     if (nodeCount_ == 0)
         return std::nullopt;
     std::optional<Node> node = nodeAt(nodeCount_ - 1);
-    for (int level = 1; level <= depth; ++level) {
-        const std::string_view key = keyAt(word, level);
-        node = firstChildFrom(*node, key);
-        if (!node || keyOf(*node) != key)
+    for (; depth > 0 && keys.remain(); --depth, keys.next()) {
+        node = firstChildFrom(*node, keys.key());
+        if (!node || keyOf(*node) != keys.key())
             return std::nullopt;
     }
     return node;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Utils/ToolBox/StringTools.h"
-
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -32,11 +30,6 @@ static_assert(sizeof(Node) == 8);
 
 inline std::uint64_t checksumOf(std::string_view body) {
     return std::hash<std::string_view>{}(body);
-}
-
-/// The key at depth d is the run of d characters that starts at character d, cut short at the end of the word.
-inline std::string_view keyAt(std::string_view word, int depth) {
-    return Utils::ToolBox::StringTools::utf8sub(word, depth, depth);
 }
 
 } // namespace Libs::TrieFormat

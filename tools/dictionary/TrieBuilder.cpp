@@ -1,6 +1,7 @@
 #include "dictionary/TrieBuilder.h"
 
 #include "Libs/TrieFormat.h"
+#include "Libs/TrieKeys.h"
 
 #include <stdexcept>
 #include <unordered_map>
@@ -55,12 +56,11 @@ struct Writer {
 } // namespace
 
 void TrieBuilder::addWord(std::string_view word) {
-    const int length = Utils::ToolBox::StringTools::stringUTFLength(word);
-    if (length == 0)
+    if (word.empty())
         return;
     Node* node = &root_;
-    for (int depth = 1; depth <= length; ++depth)
-        node = &node->children[std::string(Format::keyAt(word, depth))];
+    for (Libs::TrieKeys keys(word); keys.remain(); keys.next())
+        node = &node->children[std::string(keys.key())];
     node->W = true;
 }
 
