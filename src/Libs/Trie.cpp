@@ -31,14 +31,15 @@ Trie Trie::createTrie(std::string bytes) {
     std::memcpy(&header, bytes.data(), sizeof header);
     const std::string_view body = std::string_view(bytes).substr(sizeof header);
     check(header.magic == TrieFormat::magic, "it is another kind of file");
-    check(header.nodeCount > 0 && header.nodeCount <= body.size() / sizeof(Node), "nodes are missing");
+    check(header.nodeCount > 0 && header.nodeCount == body.size() / sizeof(Node) && body.size() % sizeof(Node) == 0,
+          "nodes are missing");
     check(header.checksum == TrieFormat::checksumOf(body), "its checksum is wrong");
 
     Trie trie;
     trie.bytes_ = std::move(bytes);
     trie.nodeCount_ = header.nodeCount;
-    // The checksum does not cover the header, but only the root has no key.
-    check(trie.nodeAt(trie.nodeCount_ - 1).keyLength == 0, "it has no root");
+    // The checksum does not cover the header, but the root adds nothing to an empty key.
+    check(trie.nodeAt(trie.nodeCount_ - 1).fresh == 0, "it has no root");
     return trie;
 }
 
@@ -57,8 +58,13 @@ bool Trie::hasPrefix(std::string_view prefix) const {
     const auto node = descend(keys, (length + 1) / 2);
     if (!node || length % 2 == 1)
         return node.has_value();
-    const auto child = firstChildFrom(*node, keys.key());
-    return child && keyOf(*child).starts_with(keys.key());
+    // The children in the range of numbers whose first bytes are those of this one character.
+    const auto fresh = TrieFormat::freshOf(keys.fresh());
+    if (!fresh)
+        return false;
+    const std::uint32_t rest = ~std::uint32_t{0} >> (8 * keys.fresh().size());
+    const auto child = firstChildFrom(*node, *fresh);
+    return child && (child->fresh & ~rest) == *fresh;
 }
 
 std::optional<Trie::Node> Trie::descend(TrieKeys& keys, int depth) const {
@@ -66,19 +72,23 @@ std::optional<Trie::Node> Trie::descend(TrieKeys& keys, int depth) const {
         return std::nullopt;
     std::optional<Node> node = nodeAt(nodeCount_ - 1);
     for (; depth > 0 && keys.remain(); --depth, keys.next()) {
-        node = firstChildFrom(*node, keys.key());
-        if (!node || keyOf(*node) != keys.key())
+        const auto fresh = TrieFormat::freshOf(keys.fresh());
+        if (!fresh)
+            return std::nullopt;
+        node = firstChildFrom(*node, *fresh);
+        if (!node || node->fresh != *fresh)
             return std::nullopt;
     }
     return node;
 }
 
-std::optional<Trie::Node> Trie::firstChildFrom(const Node& parent, std::string_view key) const {
+std::optional<Trie::Node> Trie::firstChildFrom(const Node& parent, std::uint32_t fresh) const {
     const std::size_t end = parent.firstChild + parent.childCount;
+    check(end <= nodeCount_, "a node lies outside it");
     std::size_t low = parent.firstChild;
     for (std::size_t high = end; low < high;) {
         const std::size_t middle = (low + high) / 2;
-        if (keyOf(nodeAt(middle)) < key)
+        if (nodeAt(middle).fresh < fresh)
             low = middle + 1;
         else
             high = middle;
@@ -87,16 +97,9 @@ std::optional<Trie::Node> Trie::firstChildFrom(const Node& parent, std::string_v
 }
 
 Trie::Node Trie::nodeAt(std::size_t index) const {
-    check(index < nodeCount_, "a node lies outside it");
     Node node;
     std::memcpy(&node, bytes_.data() + sizeof(Header) + index * sizeof node, sizeof node);
     return node;
-}
-
-std::string_view Trie::keyOf(const Node& node) const {
-    const std::size_t start = sizeof(Header) + nodeCount_ * sizeof node + node.keyOffset;
-    check(start + node.keyLength <= bytes_.size(), "a key lies outside it");
-    return {bytes_.data() + start, node.keyLength};
 }
 
 } // namespace Libs

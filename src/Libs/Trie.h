@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +33,10 @@ public:
 private:
     using Node = TrieFormat::Node;
 
+    /// Of an index below nodeCount_, which the caller has made sure of.
     [[nodiscard]] Node nodeAt(std::size_t index) const;
-    [[nodiscard]] std::string_view keyOf(const Node& node) const;
-    [[nodiscard]] std::optional<Node> firstChildFrom(const Node& parent, std::string_view key) const;
+    /// The first child whose number (TrieFormat::freshOf) is not below this one.
+    [[nodiscard]] std::optional<Node> firstChildFrom(const Node& parent, std::uint32_t fresh) const;
     /// Follows the keys down to a depth, or until they run out, and leaves them at the first key not followed.
     [[nodiscard]] std::optional<Node> descend(TrieKeys& keys, int depth) const;
 
