@@ -46,8 +46,13 @@ constexpr auto rows = std::to_array<Row>({
     {"Opening a screen, 1080x1920", "FirstOpening/1080/1920/worst", "ms"},
     {"Decoding a round's result", "DecodeResult", "ms", times(1.3), "bare reader", "ReadResultWithGeneratedCodeAlone"},
     {"Loading the dictionary", "DictionaryLoad", "ms", times(0.1), "hash set", "DictionaryLoadAsHashSet"},
+    {"The same, beside a succinct trie", "DictionaryLoad", "ms", std::nullopt, "succinct trie",
+     "DictionaryLoadAsSuccinctTrie"},
     {"The dictionary's size", "DictionaryLoad/size", "MB", atMost(8)},
-    {"Looking up a word", "DictionaryLookUp", "ns", atMost(1000)},
+    {"The same, beside a succinct trie", "DictionaryLoad/size", "MB", std::nullopt, "succinct trie",
+     "DictionaryLoadAsSuccinctTrie/size"},
+    {"Looking up a word", "DictionaryLookUp", "ns", times(1), "succinct trie", "DictionaryLookUpInSuccinctTrie"},
+    {"The same, beside a hash set", "DictionaryLookUp", "ns", std::nullopt, "hash set", "DictionaryLookUpInHashSet"},
     {"Stand-in logins with 2,000 accounts", "StandInLogins/rate", "a second"},
 });
 
@@ -87,7 +92,9 @@ void printRow(const Row& row, double figure, double baseline) {
 void Report::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.error_occurred)
+        // With repetitions, the median stands for them all.
+        const bool isAggregate = run.run_type == Run::RT_Aggregate;
+        if (run.error_occurred || (isAggregate && run.aggregate_name != "median"))
             continue;
         const auto& [function, arguments] = std::tie(run.run_name.function_name, run.run_name.args);
         std::string name = function;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@ namespace Libs {
 namespace TrieFormat {
 struct Node;
 }
+class TrieKeys;
 
 /// Where the build leaves the game's word list, as a flat trie.
 inline constexpr std::string_view dictionaryAsset = "Assets/Data/DictionaryData.bin";
@@ -31,10 +33,12 @@ public:
 private:
     using Node = TrieFormat::Node;
 
+    /// Of an index below nodeCount_, which the caller has made sure of.
     [[nodiscard]] Node nodeAt(std::size_t index) const;
-    [[nodiscard]] std::string_view keyOf(const Node& node) const;
-    [[nodiscard]] std::optional<Node> firstChildFrom(const Node& parent, std::string_view key) const;
-    [[nodiscard]] std::optional<Node> descend(std::string_view word, int depth) const;
+    /// The first child whose number (TrieFormat::freshOf) is not below this one.
+    [[nodiscard]] std::optional<Node> firstChildFrom(const Node& parent, std::uint32_t fresh) const;
+    /// Follows the keys down to a depth, or until they run out, and leaves them at the first key not followed.
+    [[nodiscard]] std::optional<Node> descend(TrieKeys& keys, int depth) const;
 
     std::string bytes_;
     std::size_t nodeCount_ = 0;

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "Utils/ToolBox/StringTools.h"
-
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
-/// The flat form of a trie, shared by its builder and its reader: a header, the nodes, then the text of all keys.
+/// The flat form of a trie, shared by its builder and its reader: a header, then the nodes.
 /// It is written by the same build that reads it, so it uses the machine's own byte order and hash.
 namespace Libs::TrieFormat {
 
-inline constexpr std::array<char, 8> magic{'T', 'L', 'K', 'T', 'R', 'I', 'E', '1'};
+inline constexpr std::array<char, 8> magic{'T', 'L', 'K', 'T', 'R', 'I', 'E', '2'};
 
 /// What a trie's file begins with.
 struct Header {
@@ -20,23 +19,29 @@ struct Header {
     std::uint64_t nodeCount; ///< The last node is the root.
 };
 
-/// A node with the key that leads to it. Its children lie side by side, sorted by key.
+/// A node holds only what its key adds to its parent's (see TrieKeys), so that a look-up compares whole numbers
+/// within the one array and reads no text. Its children lie side by side, sorted by `fresh`.
 struct Node {
-    std::uint64_t keyOffset : 22;
-    std::uint64_t keyLength : 7;
-    std::uint64_t firstChild : 22;
-    std::uint64_t childCount : 12;
-    std::uint64_t W : 1; ///< A word ends here.
+    std::uint32_t fresh; ///< See freshOf.
+    std::uint32_t firstChild : 20;
+    std::uint32_t childCount : 11;
+    std::uint32_t W : 1; ///< A word ends here.
 };
 static_assert(sizeof(Node) == 8);
 
-inline std::uint64_t checksumOf(std::string_view body) {
-    return std::hash<std::string_view>{}(body);
+/// Up to four bytes of text as a number that orders as the text does: the first byte highest, the missing ones 0.
+/// Two letters of the game fit; longer texts have no number.
+inline std::optional<std::uint32_t> freshOf(std::string_view text) {
+    if (text.size() > sizeof(std::uint32_t))
+        return std::nullopt;
+    std::uint32_t number = 0;
+    for (std::size_t at = 0; at < sizeof number; ++at)
+        number = number << 8U | (at < text.size() ? static_cast<unsigned char>(text[at]) : 0U);
+    return number;
 }
 
-/// The key at depth d is the run of d characters that starts at character d, cut short at the end of the word.
-inline std::string_view keyAt(std::string_view word, int depth) {
-    return Utils::ToolBox::StringTools::utf8sub(word, depth, depth);
+inline std::uint64_t checksumOf(std::string_view body) {
+    return std::hash<std::string_view>{}(body);
 }
 
 } // namespace Libs::TrieFormat

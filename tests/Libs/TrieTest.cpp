@@ -29,7 +29,7 @@ TEST(Trie, HoldsExactlyItsWords) {
         EXPECT_TRUE(trie.isWord(word) && trie.hasPrefix(word)) << word;
     for (const char* start : {"", "س", "سی", "سیرا", "کتاب", "کتابخان"})
         EXPECT_TRUE(!trie.isWord(start) && trie.hasPrefix(start)) << start;
-    for (const char* other : {"سا", "سود", "سیرک", "سیرابی", "یر", "abc"})
+    for (const char* other : {"سا", "سود", "سیرک", "سیرابی", "یر", "abc", "س\x80"})
         EXPECT_FALSE(trie.isWord(other) || trie.hasPrefix(other)) << other;
     for (const char* broken : {"\xD8", "سیر\xD8", "سیر\x80"})
         EXPECT_FALSE(trie.isWord(broken));

@@ -1,9 +1,12 @@
 #include "dictionary/TrieBuilder.h"
 
 #include "Libs/TrieFormat.h"
+#include "Libs/TrieKeys.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 namespace Dictionary {
 
@@ -29,49 +32,56 @@ struct Pool {
     std::unordered_map<std::string, std::size_t> offsets;
 };
 
+[[noreturn]] void refuse() {
+    throw std::length_error("The word list does not fit the dictionary's format.");
+}
+
 /// Words that end alike have equal subtrees. Pooling them leaves a fraction of the nodes to store.
 struct Writer {
-    Format::Node write(const std::string& key, const TrieBuilder::Node& source) {
+    Format::Node write(std::string_view fresh, const TrieBuilder::Node& source) {
+        std::vector<Format::Node> written;
+        for (const auto& [childFresh, child] : source.children)
+            written.push_back(write(childFresh, child));
+        // The look-up searches children by number. Texts with a zero byte could share one.
+        std::ranges::sort(written, {}, &Format::Node::fresh);
+        if (std::ranges::adjacent_find(written, {}, &Format::Node::fresh) != written.end())
+            refuse();
         std::string children;
-        for (const auto& [childKey, child] : source.children)
-            children += bytesOf(write(childKey, child));
-        const std::size_t keyOffset = keys.offsetOf(key);
+        for (const Format::Node& child : written)
+            children += bytesOf(child);
+
         const std::size_t firstChild = nodes.offsetOf(children) / sizeof(Format::Node);
-        const Format::Node node{.keyOffset = keyOffset,
-                                .keyLength = key.size(),
-                                .firstChild = firstChild,
-                                .childCount = source.children.size(),
+        const auto number = Format::freshOf(fresh);
+        const Format::Node node{.fresh = number.value_or(0),
+                                .firstChild = static_cast<std::uint32_t>(firstChild),
+                                .childCount = static_cast<std::uint32_t>(written.size()),
                                 .W = source.W ? 1U : 0U};
-        if (node.keyOffset != keyOffset || node.keyLength != key.size() || node.firstChild != firstChild ||
-            node.childCount != source.children.size())
-            throw std::length_error("The word list does not fit the dictionary's format.");
+        if (!number || node.firstChild != firstChild || node.childCount != written.size())
+            refuse();
         return node;
     }
 
     Pool nodes;
-    Pool keys;
 };
 
 } // namespace
 
 void TrieBuilder::addWord(std::string_view word) {
-    const int length = Utils::ToolBox::StringTools::stringUTFLength(word);
-    if (length == 0)
+    if (word.empty())
         return;
     Node* node = &root_;
-    for (int depth = 1; depth <= length; ++depth)
-        node = &node->children[std::string(Format::keyAt(word, depth))];
+    for (Libs::TrieKeys keys(word); keys.remain(); keys.next())
+        node = &node->children[std::string(keys.fresh())];
     node->W = true;
 }
 
 std::string TrieBuilder::flatten() const {
     Writer writer;
     const Format::Node root = writer.write("", root_);
-    const std::string nodes = writer.nodes.bytes + bytesOf(root);
-    const std::string body = nodes + writer.keys.bytes;
+    const std::string body = writer.nodes.bytes + bytesOf(root);
     return bytesOf(Format::Header{.magic = Format::magic,
                                   .checksum = Format::checksumOf(body),
-                                  .nodeCount = nodes.size() / sizeof(Format::Node)}) +
+                                  .nodeCount = body.size() / sizeof(Format::Node)}) +
            body;
 }
 

@@ -6,7 +6,8 @@
 
 namespace Dictionary {
 
-/// Collects words in a trie of nested maps and writes it in the flat form that Libs::Trie reads.
+/// Collects words in a trie of nested maps and writes it in the flat form that Libs::Trie reads. A child is found
+/// under what its key adds to its parent's key (Libs::TrieKeys::fresh), which is all that the flat form keeps.
 class TrieBuilder {
 public:
     struct Node {
