@@ -7,6 +7,7 @@
 #include "Engine/Rendering/Renderer.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -46,6 +47,7 @@ void LineEditKeyboard::dismiss() {
     if (const auto closed = std::exchange(editor_, std::nullopt)) {
         window_.setFocus();
         lineEdit_.hide();
+        resetPointer();
         run(closed->onClose);
     }
 }
@@ -69,6 +71,13 @@ void LineEditKeyboard::place(const Editor& editor) {
     font.setPixelSize(std::max(qRound(editor.fontSize * toWindow.m11()), 1));
     lineEdit_.setFont(font);
     lineEdit_.setGeometry(toWindow.mapRect(toQt(editor.area)).toRect());
+}
+
+void LineEditKeyboard::resetPointer() {
+    // Qt gives the window its shape back when the pointer leaves the edit, but not when the edit was opened and then
+    // hidden under a pointer that stood still: it would stay an I-beam over the whole window.
+    if (QWindow* handle = window_.windowHandle())
+        handle->setCursor(window_.cursor());
 }
 
 void LineEditKeyboard::reportChange() {

@@ -22,6 +22,7 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void place(const Editor& editor);
+    void resetPointer();
     void reportChange();
     void run(const std::function<void()>& handler);
 
