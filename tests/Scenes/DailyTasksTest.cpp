@@ -26,7 +26,9 @@ struct DailyTasks : World {
         client.wait(1s);
     }
     [[nodiscard]] auto claimKeys() const {
-        return std::ranges::count(client.visibleObjects(), "claimButton", &Engine::DisplayObject::id);
+        return std::ranges::count_if(client.visibleObjects(), [](const Engine::DisplayObject* object) {
+            return object->id == "claimButton" && object->asGroup();
+        });
     }
     [[nodiscard]] std::string badge() const {
         std::string text;
