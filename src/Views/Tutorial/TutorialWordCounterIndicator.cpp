@@ -9,7 +9,6 @@ TutorialWordCounterIndicator::TutorialWordCounterIndicator(const Context& contex
     const Size strip{ui.screen().width, ui.screen().height / 8};
     // It dims the header rather than hiding it: the clock, the gold and the score still read through.
     add<Rect>({.size = strip, .fill = theme.colorSet.transparentBlack});
-    add<Rect>({.size = {strip.width, 1.5}, .fill = theme.colorSet.Cf5b400}).setBottom(height() / 2);
     int number = 0;
     for (Group*& light : lights_)
         light = &buildMark(++number, strip);
