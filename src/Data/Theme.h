@@ -134,6 +134,7 @@ struct Theme {
     double resultViewHeight;
     double resultViewFooterHeight;
     double resultViewRankImageSize;
+    double topPartOfResultViewWidth;
     double topPartOfResultViewRowWidth;
     double topPartOfResultViewRowHight;
     double topPartOfResultViewRibbonWidth;
@@ -151,6 +152,7 @@ struct Theme {
     double waitingSceneButtonWidth;
     double waitingSceneButtonHeight;
     double waitingSceneButtonYRatio;
+    double waitingSceneLeftPaddingRatio;
     double playerIndicatorMargin;
 
     // The main menu and its header. The header's three "HeightRatio" values and its "RankWidthRatio" are lengths.

@@ -1,5 +1,7 @@
 #include "Support/RealGame.h"
 
+#include <QThread>
+
 #include <csignal>
 
 namespace Tests {
@@ -41,6 +43,36 @@ TEST_F(RealPrograms, ARoundIsPlayedWithTheMouseToItsResult) {
     const Server::Account account = finish();
     EXPECT_THAT(account.timesFound, ElementsAre(Pair(word.text, 1)));
     EXPECT_EQ(account.totalScore, word.score);
+}
+
+TEST_F(RealPrograms, ThePointerIsAnIBeamOnlyOverAFieldBeingEdited) {
+    const auto pointAt = [&](std::string_view id) {
+        display.moveMouse(pixelsOf(id).center());
+        QThread::msleep(300);
+        return display.cursorName();
+    };
+    logIn();
+    click("friendButton");
+    twin.wait(1s);
+    click("tab2");
+    twin.wait(1s);
+    waitUntilShown({"searchField"});
+    EXPECT_EQ(pointAt("searchField"), "left_ptr");
+
+    click("searchField");
+    QThread::msleep(300);
+    EXPECT_EQ(pointAt("searchField"), "text");
+    display.type("nima", {"Return"});
+    twin.type("nima");
+    twin.pressReturn();
+    twin.wait(1s);
+    EXPECT_EQ(pointAt("searchField"), "left_ptr");
+
+    click("backButton");
+    waitForMainMenu();
+    EXPECT_EQ(pointAt("gameRequestButton"), "left_ptr");
+    EXPECT_EQ(pointAt("header"), "left_ptr");
+    finish();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "App/Application.h"
+#include "Engine/Widgets/TextField.h"
 #include "Support/UiTest.h"
 #include "Support/World.h"
 #include "server/Messages.h"
@@ -26,7 +27,9 @@ struct DailyTasks : World {
         client.wait(1s);
     }
     [[nodiscard]] auto claimKeys() const {
-        return std::ranges::count(client.visibleObjects(), "claimButton", &Engine::DisplayObject::id);
+        return std::ranges::count_if(client.visibleObjects(), [](const Engine::DisplayObject* object) {
+            return object->id == "claimButton" && object->asGroup();
+        });
     }
     [[nodiscard]] std::string badge() const {
         std::string text;
@@ -159,6 +162,30 @@ TEST_F(DailyTasks, TouchingOneBannerAwayLeavesTheOtherToGoByItself) {
     EXPECT_FALSE(client.showsImage("check_sign.png"));
     client.wait(1500ms);
     EXPECT_THAT(client.runtime().stage().aboveOverlays().children(), testing::IsEmpty());
+}
+
+TEST_F(DailyTasks, ABannerHidesTheFieldBeingEditedUnderItButNotTheTyping) {
+    client.click("friendButton");
+    client.click("tab2");
+    client.tap("searchField");
+    const auto& field = client.get<Engine::TextField>("searchField");
+    client.wait(100ms);
+    EXPECT_THAT(client.keyboard.covered, testing::IsEmpty());
+
+    announce("پنج کلمه", 3);
+    client.wait(1200ms);
+    const Engine::Box banner = client.get("taskBanner").contentBounds();
+    ASSERT_TRUE(banner.intersects(field.contentBounds()));
+    ASSERT_THAT(client.keyboard.covered, testing::Not(testing::IsEmpty()));
+    for (const Engine::Box& part : client.keyboard.covered)
+        EXPECT_TRUE(banner.intersects(part));
+    client.type("نیما");
+    EXPECT_EQ(field.text(), "نیما");
+
+    client.wait(3s);
+    EXPECT_EQ(client.find("taskBanner"), nullptr);
+    EXPECT_TRUE(field.isEditing());
+    EXPECT_THAT(client.keyboard.covered, testing::IsEmpty());
 }
 
 TEST_F(UiTest, ATaskBannerWithoutAnimationStandsAtOnceAndStaysUntilHidden) {

@@ -77,6 +77,20 @@ TEST_F(WaitingRoom, AFullRoundCountsDownAtOnceAndTheNextVisitStartsAfresh) {
     EXPECT_EQ(emptyPlaces(), 4);
 }
 
+TEST_F(WaitingRoom, FivePlacesStandAsARowOfThreeFromTheThemesMarginOverACentredTwo) {
+    server.settings().seats = 5;
+    client.logIn();
+    join();
+    const Data::Theme& theme = client.app().ui.theme;
+    const double width = client.runtime().contentSize().width;
+    const auto place = [&](int number) { return client.get("place" + std::to_string(number)).contentBounds(); };
+    EXPECT_NEAR(place(1).left, theme.waitingSceneLeftPaddingRatio * width, 1e-9);
+    EXPECT_NEAR(place(2).left - place(1).right, theme.playerIndicatorMargin, 1e-9);
+    EXPECT_NEAR(place(3).left - place(2).right, theme.playerIndicatorMargin, 1e-9);
+    EXPECT_NEAR(place(4).left + place(5).right, width, 1e-9);
+    EXPECT_GT(place(4).top, place(1).bottom);
+}
+
 TEST_F(WaitingRoom, AFullRoomThatGetsReadyOnlyLaterCountsFromThen) {
     server.settings().seats = 1;
     client.logIn();

@@ -1,7 +1,12 @@
 #include "Support/VirtualDisplay.h"
 
 #include "Engine/Core/Require.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace Tests {
 
@@ -32,10 +37,31 @@ QProcessEnvironment VirtualDisplay::environment() const {
 }
 
 void VirtualDisplay::click(QPoint position) const {
-    Program xdotool("xdotool",
-                    {"mousemove", QString::number(position.x()), QString::number(position.y()), "click", "1"},
-                    environment());
-    Engine::require(xdotool.exitStatus() == 0, "xdotool could not click.");
+    xdotool({"mousemove", QString::number(position.x()), QString::number(position.y()), "click", "1"});
+}
+
+void VirtualDisplay::moveMouse(QPoint position) const {
+    xdotool({"mousemove", QString::number(position.x()), QString::number(position.y())});
+}
+
+void VirtualDisplay::type(const QString& text, const QStringList& keys) const {
+    xdotool({"type", "--", text});
+    if (!keys.isEmpty())
+        xdotool(QStringList{"key", "--"} + keys);
+}
+
+std::string VirtualDisplay::cursorName() const {
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(name_.toLocal8Bit().constData()),
+                                                              XCloseDisplay);
+    Engine::require(display != nullptr, "The display cannot be opened.");
+    const std::unique_ptr<XFixesCursorImage, int (*)(void*)> cursor(XFixesGetCursorImage(display.get()), XFree);
+    Engine::require(cursor != nullptr, "The pointer's shape cannot be read.");
+    return cursor->name ? cursor->name : "";
+}
+
+void VirtualDisplay::xdotool(const QStringList& arguments) const {
+    Program xdotool("xdotool", arguments, environment());
+    Engine::require(xdotool.exitStatus() == 0, "xdotool failed.");
 }
 
 QImage VirtualDisplay::picture() const {

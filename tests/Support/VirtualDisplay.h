@@ -19,11 +19,18 @@ public:
     /// For a program that is to use this display, and nothing of the user's: no files, sound or keyring.
     [[nodiscard]] QProcessEnvironment environment() const;
     void click(QPoint position) const;
+    void moveMouse(QPoint position) const;
+    /// Types on the keyboard into whatever has the focus, and then presses these keys, such as "Return".
+    void type(const QString& text, const QStringList& keys = {}) const;
+    /// The name of the pointer's shape as the window sets it, such as "left_ptr" for the arrow.
+    [[nodiscard]] std::string cursorName() const;
     /// The display's own pixels, row by row. They change as programs paint, and what is written to them shows.
     [[nodiscard]] std::span<QRgb> pixels() const { return pixels_; }
     [[nodiscard]] QImage picture() const;
 
 private:
+    void xdotool(const QStringList& arguments) const;
+
     QSize size_;
     QTemporaryDir folder_;
     Program server_;

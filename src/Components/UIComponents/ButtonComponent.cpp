@@ -34,6 +34,7 @@ Engine::Transition shakeStep(int step) {
 ButtonComponent::ButtonComponent(const Views::Context& context, const Params& params)
     : ParentView(context, params.at, params.id.empty() ? params.label : params.id), onRelease(params.onRelease),
       images_(imagesOf(params)), image_(add<Image>({.path = images_.front(), .size = params.size})) {
+    image_.id = params.id;
     image_.onTouch = [this](const TouchEvent& touch) { return handleTouch(touch); };
     image_.onTap = [this](const TouchEvent&) { return isEnabled_; };
 
@@ -119,8 +120,10 @@ bool ButtonComponent::handleTouch(const TouchEvent& touch) {
     if (touch.phase == TouchEvent::Phase::Began) {
         image_.takeFocus();
         isPressed_ = true;
-        animate({.time = 100ms, .scale = pressedScale});
+        press_ = animate({.time = 100ms, .scale = pressedScale});
     } else if (isPressed_ && touch.phase == TouchEvent::Phase::Moved) {
+        // The shrinking would otherwise go on under a finger that has already left.
+        press_.cancel();
         setScale(whitinArea(*this, touch) ? pressedScale : 1);
     } else if (isPressed_) {
         finishPress(touch.phase == TouchEvent::Phase::Ended && whitinArea(*this, touch));
@@ -131,6 +134,7 @@ bool ButtonComponent::handleTouch(const TouchEvent& touch) {
 void ButtonComponent::finishPress(bool isClick) {
     image_.releaseFocus();
     isPressed_ = false;
+    press_.cancel();
     if (!isClick) {
         animate({.time = 100ms, .scale = 1});
         return;

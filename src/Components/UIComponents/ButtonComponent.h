@@ -63,6 +63,7 @@ private:
     Text* badgeLabel_ = nullptr;
     bool isEnabled_ = true;
     bool isPressed_ = false;
+    Engine::Handle press_;
 };
 
 } // namespace Components::UIComponents

@@ -19,9 +19,11 @@ RankIndicatorComponent::RankIndicatorComponent(const Views::Context& context, co
     add<Image>({.path = paths.Game_Scene_Folder + "rankFrame.png", .size = frame});
     auto& inside = add<Group>();
     inside.setClip(Engine::Box::centered(frame).grown(-frameLine));
-    for (auto& row : rows_)
-        row = &inside.add<Views::RankIndicatorRowView>(ui);
-    placeRows();
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
+        rows_[slot] = &inside.add<Views::RankIndicatorRowView>(ui, shown_[slot].rank, shown_[slot].player);
+        rows_[slot]->setY(slotY(slot));
+    }
+    nameGap_ = rows_.back()->firstGap();
 
     scope.listen([this](const EventData::Update_Rank& event) { update(windowOf(event.rankModel)); });
 }
@@ -63,7 +65,7 @@ void RankIndicatorComponent::placeRows() {
         rows_[slot]->cancelTransitions(swapTag);
         rows_[slot]->setY(slotY(slot));
         rows_[slot]->setAlpha(1);
-        rows_[slot]->update(shown_[slot].rank, shown_[slot].player);
+        rows_[slot]->update(shown_[slot].rank, shown_[slot].player, nameGap_);
     }
 }
 
@@ -79,7 +81,7 @@ void RankIndicatorComponent::update(const Window& window) {
         const Entry& entry = window[slot];
         const Engine::Transition toSlot{.time = 200ms, .y = slotY(slot), .tag = swapTag};
         if (const std::size_t from = slotIn(shown_, entry); from < slotCount) {
-            rows_[from]->update(entry.rank, entry.player);
+            rows_[from]->update(entry.rank, entry.player, nameGap_);
             rows_[from]->animate(toSlot);
             continue;
         }
@@ -88,7 +90,7 @@ void RankIndicatorComponent::update(const Window& window) {
             ++vacated;
         auto* row = rows_[vacated++];
         const double below = 1.5 * theme.rankIndicatorRowHeight;
-        row->update(entry.rank, entry.player);
+        row->update(entry.rank, entry.player, nameGap_);
         row->animateInTurn({{.time = 200ms, .y = below, .alpha = 0, .tag = swapTag},
                             {.time = 50ms, .tag = swapTag, .onComplete = [row] { row->setAlpha(1); }},
                             toSlot});

@@ -36,6 +36,7 @@ private:
     std::string mainPlayerId_;
     std::array<Views::RankIndicatorRowView*, slotCount> rows_{};
     Window shown_;
+    double nameGap_ = 0;
 };
 
 } // namespace Components::UIComponents

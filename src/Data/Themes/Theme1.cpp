@@ -21,6 +21,7 @@ constexpr double tallAbove = 540; // The least height on which the longer rankin
 constexpr double ribbonWidth = 220;
 constexpr double ribbonHeight = 46;
 constexpr double placeWidth = 84;
+constexpr double placeMargin = 10;
 constexpr double tabBarHeight = 56;
 constexpr double tabHeaderHeight = 50;
 constexpr double lotteryHeaderHeight = 60;
@@ -153,6 +154,7 @@ Theme Theme1(double width, double height) {
         .resultViewHeight = height,
         .resultViewFooterHeight = 0.075 * height,
         .resultViewRankImageSize = byHeight(22, 32),
+        .topPartOfResultViewWidth = width,
         .topPartOfResultViewRowWidth = 0.76 * width,
         .topPartOfResultViewRowHight = byHeight(26, 46),
         .topPartOfResultViewRibbonWidth = ribbonWidth,
@@ -170,7 +172,9 @@ Theme Theme1(double width, double height) {
         .waitingSceneButtonWidth = 110,
         .waitingSceneButtonHeight = 44,
         .waitingSceneButtonYRatio = 0.83,
-        .playerIndicatorMargin = 10,
+        // A row of three places, centred.
+        .waitingSceneLeftPaddingRatio = (1 - (3 * placeWidth + 2 * placeMargin) / width) / 2,
+        .playerIndicatorMargin = placeMargin,
 
         // The main menu and its header
         .mainMenuScenePlayButtonWidth = byHeight(150, 172),

@@ -7,6 +7,7 @@
 #include "Engine/Rendering/Renderer.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -44,8 +45,11 @@ void LineEditKeyboard::open(Editor editor) {
 
 void LineEditKeyboard::dismiss() {
     if (const auto closed = std::exchange(editor_, std::nullopt)) {
+        covered_.clear();
+        lineEdit_.clearMask();
         window_.setFocus();
         lineEdit_.hide();
+        resetPointer();
         run(closed->onClose);
     }
 }
@@ -69,6 +73,30 @@ void LineEditKeyboard::place(const Editor& editor) {
     font.setPixelSize(std::max(qRound(editor.fontSize * toWindow.m11()), 1));
     lineEdit_.setFont(font);
     lineEdit_.setGeometry(toWindow.mapRect(toQt(editor.area)).toRect());
+    mask();
+}
+
+void LineEditKeyboard::cover(std::vector<Box> areas) {
+    covered_ = std::move(areas);
+    mask();
+}
+
+void LineEditKeyboard::mask() {
+    if (covered_.empty())
+        return lineEdit_.clearMask();
+    const QTransform toWindow = window_.contentToWindow();
+    QRegion shown(lineEdit_.rect());
+    for (const Box& area : covered_)
+        shown -= toWindow.mapRect(toQt(area)).toAlignedRect().translated(-lineEdit_.pos());
+    // An empty mask would show it all.
+    lineEdit_.setMask(shown.isEmpty() ? QRegion(-1, -1, 1, 1) : shown);
+}
+
+void LineEditKeyboard::resetPointer() {
+    // Qt gives the window its shape back when the pointer leaves the edit, but not when the edit was opened and then
+    // hidden under a pointer that stood still: it would stay an I-beam over the whole window.
+    if (QWindow* handle = window_.windowHandle())
+        handle->setCursor(window_.cursor());
 }
 
 void LineEditKeyboard::reportChange() {

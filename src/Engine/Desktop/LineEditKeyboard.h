@@ -18,10 +18,13 @@ public:
 
     void open(Editor editor) override;
     void dismiss() override;
+    void cover(std::vector<Box> areas) override;
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void place(const Editor& editor);
+    void mask();
+    void resetPointer();
     void reportChange();
     void run(const std::function<void()>& handler);
 
@@ -29,6 +32,7 @@ private:
     DigitsValidator digits_;
     QLineEdit lineEdit_;
     std::optional<Editor> editor_;
+    std::vector<Box> covered_;
 };
 
 } // namespace Engine

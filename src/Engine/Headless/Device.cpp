@@ -116,7 +116,10 @@ void Device::pressReturn() {
 }
 
 DisplayObject* Device::find(std::string_view id) const {
-    return frontmost(visibleObjects(), [id](const DisplayObject* object) { return object->id == id; });
+    DisplayObject* found = frontmost(visibleObjects(), [id](const DisplayObject* object) { return object->id == id; });
+    while (found && found->parent() && found->parent()->id == id)
+        found = found->parent();
+    return found;
 }
 
 std::vector<DisplayObject*> Device::visibleObjects() const {

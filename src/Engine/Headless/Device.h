@@ -56,7 +56,8 @@ public:
     void type(const std::string& text);
     void pressReturn();
 
-    /// The frontmost object on the screen with this id, or null.
+    /// The frontmost object on the screen with this id, or null. Of a group that shares its id with a child, as a
+    /// button does with its image, the group.
     [[nodiscard]] DisplayObject* find(std::string_view id) const;
     template <class Object = DisplayObject>
     [[nodiscard]] Object& get(std::string_view id) const {

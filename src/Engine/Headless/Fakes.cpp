@@ -126,6 +126,7 @@ void FakeKeyboard::open(Editor next) {
 }
 
 void FakeKeyboard::dismiss() {
+    covered.clear();
     if (const auto closed = std::exchange(editor, std::nullopt); closed && closed->onClose)
         closed->onClose();
 }

@@ -119,9 +119,11 @@ private:
 /// Keeps the open editor for the test to type into.
 struct FakeKeyboard : Keyboard {
     std::optional<Editor> editor;
+    std::vector<Box> covered;
 
     void open(Editor next) override;
     void dismiss() override;
+    void cover(std::vector<Box> areas) override { covered = std::move(areas); }
 };
 
 /// Keeps what is scheduled, and delivers nothing.

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -28,6 +29,9 @@ public:
     virtual void open(Editor editor) = 0;
     /// Releases the keyboard focus.
     virtual void dismiss() = 0;
+    /// The parts of the open editor that something drawn in front of it covers, in content units. The editor keeps the
+    /// focus, but shows nothing there.
+    virtual void cover(std::vector<Box> areas) = 0;
 };
 
 } // namespace Engine

@@ -39,11 +39,14 @@ protected:
 
 private:
     [[nodiscard]] Box textArea() const;
+    /// What is drawn in front of the field and over its editor, which would otherwise show through all of it.
+    [[nodiscard]] std::vector<Box> coveredParts() const;
     void submit();
 
     Params params_;
     Text& label_;
     Handle editing_;
+    std::vector<Box> covered_;
 };
 
 } // namespace Engine

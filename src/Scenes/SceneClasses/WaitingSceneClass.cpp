@@ -104,21 +104,26 @@ void WaitingSceneClass::buildButtons() {
     startButton_->onRelease = [this] { runtime().dispatch(EventData::Game_With_Friends_Started_By_Players{}); };
 }
 
-/// Two or four places stand in two columns and any other number in three, with each row centred.
+/// Two or four places stand in two columns and any other number in three. A row of three starts from the theme's
+/// margin, and a shorter one is centred.
 void WaitingSceneClass::buildPlaces(int count) {
     const int columns = count == 2 || count == 4 ? 2 : 3;
     const int rows = (count + columns - 1) / columns;
     const double top = countDown_->bottom();
     const double room = cancelButton_->top() - top;
-    auto& grid = visit.keep(add<Group>(Point{ui.screen().width / 2, top + room / 2}));
+    const double width = ui.screen().width;
+    auto& grid = visit.keep(add<Group>(Point{width / 2, top + room / 2}));
 
     places_.clear();
     for (int index = 0; index < count; ++index) {
         const int row = index / columns;
         const int inRow = std::min(columns, count - row * columns);
         auto& place = grid.add<PlayerIndicator>(ui, {.index = index + 1});
-        place.setPosition((index % columns - (inRow - 1) / 2.0) * (place.width() + theme.playerIndicatorMargin),
-                          (row - (rows - 1) / 2.0) * (place.height() + placeGap));
+        place.id = "place" + std::to_string(index + 1);
+        const double pitch = place.width() + theme.playerIndicatorMargin;
+        const double firstX = inRow == 3 ? theme.waitingSceneLeftPaddingRatio * width - width / 2 + place.width() / 2
+                                         : -(inRow - 1) / 2.0 * pitch;
+        place.setPosition(firstX + index % columns * pitch, (row - (rows - 1) / 2.0) * (place.height() + placeGap));
         places_.emplace_back(place);
     }
     if (grid.height() > room)

@@ -7,11 +7,8 @@ namespace Views {
 TutorialWordCounterIndicator::TutorialWordCounterIndicator(const Context& context, Point position)
     : ParentView(context, position, "wordCounter") {
     const Size strip{ui.screen().width, ui.screen().height / 8};
-    // It lies over the header, whose texts would show through and tangle with the labels.
-    add<Rect>({.size = {strip.width, std::max(strip.height, theme.gameSceneHeaderHeight)},
-               .fill = theme.colorSet.violet2b324e});
-    add<Rect>({.size = size(), .fill = theme.colorSet.transparentBlack});
-    add<Rect>({.size = {strip.width, 1.5}, .fill = theme.colorSet.Cf5b400}).setBottom(height() / 2);
+    // It dims the header rather than hiding it: the clock, the gold and the score still read through.
+    add<Rect>({.size = strip, .fill = theme.colorSet.transparentBlack});
     int number = 0;
     for (Group*& light : lights_)
         light = &buildMark(++number, strip);

@@ -1,3 +1,4 @@
+#include "Support/Screen.h"
 #include "Support/UiTest.h"
 
 #include "Components/UIComponents/ButtonComponent.h"
@@ -49,6 +50,27 @@ TEST_F(Button, FollowsAFingerThatLeavesAndComesBackButNotACancelledOne) {
     device.suspend();
     device.resume();
     device.release({200, 300});
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(Button, AFingerThatSlidesOffAtOnceLeavesItUnpressed) {
+    device.press({200, 300});
+    device.advance(40ms);
+    device.moveTo({10, 10});
+    device.advance(100ms);
+    EXPECT_EQ(button.xScale(), 1);
+    device.release({10, 10});
+    device.advance(100ms);
+    EXPECT_EQ(button.xScale(), 1);
+    EXPECT_EQ(releases, 0);
+}
+
+TEST_F(Button, ItsImageCarriesItsId) {
+    const auto withId = allIn(stage, "button");
+    ASSERT_EQ(withId.size(), 2);
+    EXPECT_EQ(withId[0], &button);
+    EXPECT_NE(dynamic_cast<Engine::Image*>(withId[1]), nullptr);
+    device.tap("button");
     EXPECT_EQ(releases, 1);
 }
 

@@ -84,6 +84,42 @@ TEST_F(RankWindowTest, TwoPlayersEnterAtOnceOnTheRowsOfTheTwoWhoLeft) {
     EXPECT_THAT(slots(), ElementsAre("۱ A ۹۰", "۲ E ۸۵", "۳ B ۸۰"));
 }
 
+TEST_F(RankWindowTest, NamesStandByTheGapOfTheLastRowBuilt) {
+    ranks = {};
+    ranks.setPlayerProperties({"1", "سارا", 90, 1, 0, true});
+    ranks.setPlayerProperties({"2", "بهزاد", 80, 2, 0, false});
+    ranks.setPlayerProperties({"3", "مهرنوش", 70, 3, 0, false});
+    stage.add<Components::UIComponents::RankIndicatorComponent>(ui, ranks, "1");
+    /// The rank, the name and the score of each row, from the top.
+    const auto texts = [&] {
+        std::vector<std::vector<const Engine::Text*>> rows;
+        for (const auto* row : allIn(stage, "rankRow")) {
+            rows.emplace_back();
+            row->asGroup()->forEachDescendant([&](const Engine::DisplayObject& object) {
+                if (const auto* text = dynamic_cast<const Engine::Text*>(&object))
+                    rows.back().push_back(text);
+            });
+        }
+        return rows;
+    };
+    const double width = ui.theme.rankIndicatorRectWidth;
+    const double rankX = ui.theme.rankIndicatorRowMargin - width / 2;
+    const auto gapOf = [&](const std::vector<const Engine::Text*>& row) {
+        return (width - 2 * ui.theme.rankIndicatorRowMargin - row[0]->width() - row[1]->width() - row[2]->width()) / 2;
+    };
+    const double lastGap = gapOf(texts()[2]);
+    for (const auto& row : texts()) {
+        EXPECT_NEAR(row[1]->x(), rankX + row[1]->width() / 2 + gapOf(row), 1e-9) << row[1]->text();
+        EXPECT_GT(row[1]->left(), row[0]->right());
+        EXPECT_LT(row[1]->right(), row[2]->left());
+    }
+
+    score("3", 95);
+    device.advance(1s);
+    for (const auto& row : texts())
+        EXPECT_NEAR(row[1]->x(), rankX + row[1]->width() / 2 + lastGap, 1e-9) << row[1]->text();
+}
+
 TEST_F(RankWindowTest, AnUpdateDuringAnExchangeFinishesThatFirst) {
     for (const auto pause : {100ms, 220ms, 350ms}) {
         open(6, 'E');
