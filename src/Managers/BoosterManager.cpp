@@ -3,6 +3,7 @@
 #include "Libs/FlurryLibrary.h"
 #include "Managers/Alerts.h"
 #include "Managers/NetworkManager.h"
+#include "Managers/Round/FreeHints.h"
 #include "Models/Amount.h"
 #include "Utils/ToolBox/TimeTools.h"
 
@@ -68,11 +69,11 @@ void BoosterManager::requestBoostScore(const BoostModel& booster, const std::fun
 }
 
 void BoosterManager::requestBoostHint(const BoostModel& booster) {
-    round_.runtime.dispatch(EventData::Cancel_Boost_Hint_Timer{});
+    freeHints_.cancelBoostHintTimer();
     if (round_.mainPlayer.gold < booster.cost)
         return round_.warn("سکه کافی نداری!");
     setButtonEnabled(hintBoost, false);
-    round_.runtime.dispatch(EventData::Animate_Hint_Button{});
+    freeHints_.animateHintButton();
     buy(hintBoost, Requests::GameBoostHint{round_.game->id, round_.topLeftLetterData}, &BoosterManager::deliverHint);
 }
 

@@ -2,12 +2,17 @@
 
 #include "Managers/Round/State.h"
 
+namespace Managers::Round {
+class FreeHints;
+}
+
 namespace Managers {
 
 /// Sells the round's two boosters: doubled scores for a while, and a word that counts as found.
 class BoosterManager {
 public:
-    explicit BoosterManager(Round::State& round) : round_(round), replies_(round.runtime) {}
+    BoosterManager(Round::State& round, Round::FreeHints& freeHints)
+        : round_(round), freeHints_(freeHints), replies_(round.runtime) {}
 
     /// The id of the cell in the middle of the rectangle around these, of which there is at least one.
     static int findMiddleCellOfHint(const std::vector<Models::CellModel>& cells, int rowLength);
@@ -35,6 +40,7 @@ private:
     [[nodiscard]] Models::BoostModel* find(int boosterId) const;
 
     Round::State& round_;
+    Round::FreeHints& freeHints_;
     Engine::Handle scoreBoostTimer_;
     /// A request that has had no answer, from the press on.
     struct Awaited {

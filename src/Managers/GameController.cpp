@@ -21,11 +21,11 @@ struct GameController::Crew {
     explicit Crew(const Round::Needs& needs) : round(needs), joining(needs.runtime) {}
 
     Round::State round;
-    BoosterManager boosters{round};
-    Round::Lobby lobby{round, boosters};
-    Round::ScoreKeeper scores{round};
-    Round::JumpOffer jump{round, scores};
     Round::FreeHints freeHints{round};
+    BoosterManager boosters{round, freeHints};
+    Round::Lobby lobby{round, boosters};
+    Round::ScoreKeeper scores{round, freeHints};
+    Round::JumpOffer jump{round, scores};
     Round::SpecialHints specialHints{round};
     Round::ResumeCheck resume{round, lobby, scores};
     Round::ResultWatch resultWatch{round, resume};

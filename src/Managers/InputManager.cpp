@@ -50,7 +50,6 @@ void InputManager::prepareForFirstSelection(bool isTutorial) {
 
 void InputManager::addListeners() {
     round_.listen([this](const EventData::Cell_Touched& event) { cellTouched(event.target); });
-    round_.listen([this](const EventData::New_Word_Received& event) { onNewWordReceived(event); });
     round_.listen(
         [this](const EventData::Change_Letter_Score& event) { coefficient_ = event.coefficient == 2 ? 2 : 1; });
 }
@@ -148,9 +147,8 @@ void InputManager::offerJump(const CorrectWord& word) {
         resetWrongCells();
         onCorrectWord(word);
     };
-    runtime_.dispatch(EventData::Correct_Word_Touched{
+    runtime_.dispatch(EventData::Offer_Jump{
         .word = word.currentWord,
-        .isUnlinked = true,
         .alertText = "دوست داری " + convertEnglishNumberToPersian(mainPlayer_.jumpCost) +
                      " سکه بدی و امتیاز این کلمه رو مال خودت کنی؟",
         .onSuccess = round_.guard(accept),
@@ -231,15 +229,15 @@ void InputManager::playCellEffect(const Engine::Weak<CellLook>& view) {
         view->become(Cell_Status::Touched);
 }
 
-void InputManager::onNewWordReceived(const EventData::New_Word_Received& event) {
-    if (!runtime_.scenes().isCurrent<Scenes::GameScene>())
-        return;
-    const std::string owner = event.wordData.ownerId.value_or("");
-    colorCodes_[owner] = event.colorCode;
+std::optional<WordModel> InputManager::onNewWordReceived(const Models::Replies::ReceivedWord& wordData, int colorCode) {
+    if (!cells_ || !runtime_.scenes().isCurrent<Scenes::GameScene>())
+        return std::nullopt;
+    const std::string owner = wordData.ownerId.value_or("");
+    colorCodes_[owner] = colorCode;
 
     std::vector<CellModel> cells;
     EventData::Change_Cell_Color change{.wordStatus = Cell_Status::Correct};
-    for (const auto& [id, received] : event.wordData.cellModelSet) {
+    for (const auto& [id, received] : wordData.cellModelSet) {
         CellModel* cell = find(id);
         if (!cell)
             continue;
@@ -251,13 +249,10 @@ void InputManager::onNewWordReceived(const EventData::New_Word_Received& event) 
     }
     if (owner != mainPlayer_.id) {
         change.wordStatus = Cell_Status::Opponent;
-        change.colorCode = event.colorCode;
+        change.colorCode = colorCode;
     }
     runtime_.dispatch(change);
-
-    const WordModel word(std::move(cells), owner, 1, event.wordData.wordScore);
-    runtime_.dispatch(EventData::Correct_Word_Touched{
-        .word = word, .isReceived = true, .playerLatestScore = event.playerLatestScore});
+    return WordModel(std::move(cells), owner, 1, wordData.wordScore);
 }
 
 // The cells and the selection

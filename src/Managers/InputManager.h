@@ -8,7 +8,10 @@
 
 namespace Models {
 struct PlayerModel;
+namespace Replies {
+struct ReceivedWord;
 }
+} // namespace Models
 
 namespace Managers {
 
@@ -45,6 +48,8 @@ public:
     void didFinishSelection(const std::string& playerId, bool fromHint = false, Action then = {});
     /// Shows and records an accepted word.
     void onCorrectWord(const CorrectWord& params);
+    /// Gives another player's word its cells, and returns it for scoring. Outside the game scene it takes nothing.
+    std::optional<Models::WordModel> onNewWordReceived(const Models::Replies::ReceivedWord& wordData, int colorCode);
 
 private:
     void addListeners();
@@ -56,7 +61,6 @@ private:
     void resetWrongCells();
     void playWordEffects(const CorrectWord& word);
     void playCellEffect(const Engine::Weak<CellLook>& view);
-    void onNewWordReceived(const EventData::New_Word_Received& event);
 
     [[nodiscard]] Models::CellModel* find(int cellId) const;
     [[nodiscard]] bool isMine(const Models::CellModel& cell) const;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Scope.h"
 #include "Libs/RelayboxLibrary.h"
+#include "Managers/Connection.h"
 #include "Models/MessageData.h"
 #include "Models/Requests.h"
 #include "Models/SettingsModel.h"
@@ -17,15 +18,16 @@ namespace Managers {
 
 class Alerts;
 
-/// The one door between the game and its server: it connects, sends the requests, routes what arrives, and logs the
-/// player in again when a lost connection is back.
+/// The requests to the server, and what is known of each: it sends them on the main channel, routes what arrives, keeps
+/// the callbacks, and keeps the activity indicator on while the player waits. The connection they go out on is
+/// `Connection`'s, which this owns.
 ///
 ///     network.request(scope, Requests::GameJump{.gameId = id}, [this](const Replies::GameJump& reply) { ... });
 ///
 /// Nothing in a reply names its request. So each type has one success callback, which stays for any later message of
 /// that type; and there is one failure callback, the last one given, which the next error uses up. A callback is not
 /// run once its owner has been cleared or destroyed.
-class NetworkManager {
+class NetworkManager final : private Connection::Traffic {
 public:
     template <class Request>
     using OnSuccess = std::function<void(const typename Request::Reply&)>;
@@ -37,20 +39,11 @@ public:
                    Alerts& alerts, const Models::PlayerModel& mainPlayer);
     ~NetworkManager();
 
-    // Connecting
-
-    /// Connects anew, without any subscription, and blocks until it can call one of the two.
+    /// Takes up the main channel that was saved, and connects anew without any subscription; blocks until it can call
+    /// one of the two.
     void initConnection(const std::function<void()>& onConnected, const std::function<void()>& onFailed);
-    /// What the button of the no-connection alert does: the loading scene's way to connect and log in.
-    void setRestartAction(std::function<void()> action) { restartAction_ = std::move(action); }
-    /// Turns the activity indicator off and shows the no-connection alert.
-    void onNetworkError();
-    /// For one who mostly listens. While the owner lasts, a lost connection is brought back without waiting for a
-    /// publication to find it gone. The callback runs each time the player is logged in again, with the connection on
-    /// which that login went out.
-    void keepConnected(const Engine::Scope& owner, std::function<void(int connection)> onRestored);
-    /// For a connection that seems open and yet brings no answer.
-    void renewConnection();
+    /// The connection's life: what to do when it is lost, and who is to be kept connected.
+    [[nodiscard]] Connection& connection() { return connection_; }
 
     // Requests. They name the main channel.
 
@@ -123,19 +116,6 @@ private:
         std::string text;
     };
 
-    /// The login under way after a reconnection.
-    struct Relogin {
-        std::function<void()> releaseHeld;
-        int connection = 0;
-        std::optional<std::string> ownLogin; ///< The game's own login, when that had no answer yet and serves for both.
-    };
-
-    /// Who has asked to be kept connected.
-    struct Listener {
-        Engine::Lifetime owner;
-        std::function<void(int connection)> onRestored;
-    };
-
     template <class Request>
     void listenForReply(const Engine::Scope& owner, OnSuccess<Request> onSuccess, OnFailure onFailure) {
         if (onSuccess) {
@@ -152,36 +132,28 @@ private:
     void publish(std::string_view type, const std::string& channel, const std::any& data, const Engine::Scope* waiter,
                  OnWritten onWritten);
 
-    void messageHandler(const std::string& text);
+    void messageHandler(const std::string& text) override;
     void onError(const Replies::Error& error);
-    void onReconnection(std::function<void()> releaseHeld);
-    bool finishRelogin();
+    [[nodiscard]] std::string encodeLogin() const override;
 
     void saveMainChannel(std::string_view channel);
 
-    void watchConnection();
-    void watchSilence(Engine::Duration elapsed);
-    void endWaitsIf(const std::function<bool(const std::string& type, const Wait&)>& isOver);
-    void endAllWaits();
+    [[nodiscard]] bool isAwaited() const override { return !waits_.empty(); }
+    void endWaitsIf(const std::function<bool(const std::string& text)>& isLost) override;
+    void endWaits(const std::function<bool(const std::string& type, const Wait&)>& isOver);
 
     Engine::Runtime& runtime_;
-    const Data::Settings& settings_;
     Models::SettingsModel::Storage& storage_;
     Alerts& alerts_;
     const Models::PlayerModel& mainPlayer_;
-    std::function<void()> restartAction_;
 
-    std::unique_ptr<Libs::RelayboxLibrary> hub_;
     std::string mainChannel_;
     std::map<std::string, ChannelHandler> onSuccessCallbackFunctions_; ///< By type.
     OnFailure onFailureCallbackFunction_;
     std::map<std::string, Wait> waits_; ///< By type.
-    std::optional<std::string> unansweredLogin_;
-    Engine::Duration silence_{}; ///< How long the player has been waiting for an answer.
-    std::optional<Relogin> relogin_;
-    Listener listener_;
 
     Engine::Scope scope_;
+    Connection connection_; ///< Last, so that it goes first: its client calls back into this.
 };
 
 } // namespace Managers

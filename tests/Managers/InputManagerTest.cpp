@@ -44,14 +44,11 @@ struct InputManagerTest : UiTest {
         input.setCellModelSet(cells);
         scope.on<EventData::Met_Minimum_Required_Word_Letter>([this] { canConfirm = true; });
         scope.on<EventData::Remove_Word_From_Footer>([this] { canConfirm = false; });
-        scope.listen([this](const EventData::Correct_Word_Touched& event) {
-            if (event.isUnlinked) {
-                buyJump = event.onSuccess;
-                declineJump = event.onFail;
-            } else {
-                scores.push_back(event.word.score);
-            }
+        scope.listen([this](const EventData::Offer_Jump& event) {
+            buyJump = event.onSuccess;
+            declineJump = event.onFail;
         });
+        scope.listen([this](const EventData::Correct_Word_Touched& event) { scores.push_back(event.word.score); });
     }
 
     void tap(const Path& path) {

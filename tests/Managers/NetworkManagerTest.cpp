@@ -35,7 +35,7 @@ std::string refusal() {
 class NetworkManager : public testing::Test, public Managers::Alerts {
 protected:
     NetworkManager() {
-        network.setRestartAction([this] { connect(); });
+        network.connection().setRestartAction([this] { connect(); });
         connect();
         written();
     }
@@ -47,7 +47,7 @@ protected:
             network.subscribe(app, network.mainSubscriptionChannelName(),
                               [this](const auto& received) { network.passToSuccessCallback(received); });
         };
-        network.initConnection(subscribe, [this] { network.onNetworkError(); });
+        network.initConnection(subscribe, [this] { network.connection().onNetworkError(); });
     }
 
     Engine::FakeConnection& wire() { return *device.network.connections.back(); }

@@ -44,19 +44,22 @@ inline constexpr std::string_view Game_Special_Hint = "game_special_hint";
 
 // Three application-wide events, which never travel.
 
-/// A lost connection is back and its channels are subscribed again.
+/// A lost connection is back and its channels are subscribed again. Raised by Libs::RelayboxLibrary; heard by
+/// Managers::Connection, which logs the player in again.
 struct Network_Reconnection {
     static constexpr std::string_view name = "network_reconnection";
     /// Lets out the publications that were held back; to be called once the player is logged in again.
     std::function<void()> customCallback;
 };
 
-/// A lost connection could not be restored.
+/// A lost connection could not be restored. Raised by Libs::RelayboxLibrary; heard by Managers::Connection, which tells
+/// the player, and Round::ResultWatch.
 struct Network_Error {
     static constexpr std::string_view name = "network_error";
 };
 
-/// The server sent something that is not a message at all.
+/// The server sent something that is not a message at all. Raised by NetworkManager and PlayerLoader; heard by
+/// AppManager.
 struct Thrift_Unhandled_Error {
     static constexpr std::string_view name = "thrift_unhandled_error";
 };

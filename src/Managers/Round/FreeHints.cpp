@@ -17,15 +17,11 @@ void FreeHints::begin() {
         onScrolled({event.rowIndex, event.columnIndex});
     });
     scope.on<EventData::New_Cell_Get_Touched>([this] { onCellTouched(); });
-    scope.on<EventData::Animate_Hint_Button>([this] { animateHintButton(); });
-    scope.on<EventData::Cancel_Boost_Hint_Timer>([this] {
-        isCancelled_ = true;
-        hintTimer_.cancel();
-    });
-    scope.listen([this](const EventData::Correct_Word_Touched& event) {
-        if (!event.isUnlinked)
-            onWord(event.word);
-    });
+}
+
+void FreeHints::cancelBoostHintTimer() {
+    isCancelled_ = true;
+    hintTimer_.cancel();
 }
 
 void FreeHints::onScrolled(Models::CellIndexes topLeft) {

@@ -10,15 +10,19 @@ public:
     explicit FreeHints(State& round) : round_(round) {}
 
     void begin();
+    /// A word has taken its cells, the player's or another's.
+    void onWord(const Models::WordModel& word);
+    /// The player has asked for a paid hint: no free one is shown until he touches a cell again.
+    void cancelBoostHintTimer();
+    /// Shakes the hint booster's key until the player does something, in the place of a shake that runs.
+    void animateHintButton();
 
 private:
     void onScrolled(Models::CellIndexes topLeft);
     void onCellTouched();
-    void onWord(const Models::WordModel& word);
     void setTopLeftCell(Models::CellIndexes indexes);
     void stopTimers();
     [[nodiscard]] bool shouldShake() const;
-    void animateHintButton();
     void requestHintWithTimer();
     void showHint(const Replies::GameGetHint& reply);
 

@@ -7,14 +7,11 @@
 namespace Managers::Round {
 
 void JumpOffer::begin() {
-    round_.scope.listen([this](const EventData::Correct_Word_Touched& event) {
-        if (event.isUnlinked)
-            show(event);
-    });
+    round_.scope.listen([this](const EventData::Offer_Jump& event) { show(event); });
 }
 
 /// If another alert takes this one's place, the selection stays and can be submitted again.
-void JumpOffer::show(const EventData::Correct_Word_Touched& event) {
+void JumpOffer::show(const EventData::Offer_Jump& event) {
     const Offer offer{event.word, event.onSuccess, event.onFail};
     auto alert = Alerts::question("سکه", event.alertText, "بله", round_.scope.guard([this, offer] { buy(offer); }));
     alert.secondButtonAction = offer.onFail;

@@ -20,7 +20,7 @@ private:
         std::function<void()> onFail;
     };
 
-    void show(const EventData::Correct_Word_Touched& event);
+    void show(const EventData::Offer_Jump& event);
     void buy(const Offer& offer);
     void refuse(const Offer& offer);
 

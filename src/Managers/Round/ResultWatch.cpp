@@ -45,7 +45,7 @@ void ResultWatch::onTimeUp() {
     inquiries_ = round_.scope.every(inquiryPeriod, [this] { inquire(); });
     lastResort_ = round_.scope.after(longestWait, [this] {
         inquiries_.cancel();
-        round_.network.onNetworkError();
+        round_.network.connection().onNetworkError();
     });
 }
 
@@ -53,7 +53,7 @@ void ResultWatch::inquire() {
     if (resume_.question() == ResumeCheck::Question::GivenUp)
         return stop();
     if (resume_.question() != ResumeCheck::Question::None)
-        round_.network.renewConnection();
+        round_.network.connection().renewConnection();
     else
         resume_.ask(true);
 }

@@ -16,7 +16,7 @@ void ResumeCheck::begin(std::function<void(const Replies::GameGetInfo&)> onEnded
     absence_.reset();
     questions_.clear();
     round_.scope.listen([this](const EventData::App_Resumed& event) { onResumed(event); });
-    round_.network.keepConnected(round_.scope, [this](int connection) { onRestored(connection); });
+    round_.network.connection().keepConnected(round_.scope, [this](int connection) { onRestored(connection); });
 }
 
 /// The server answers in turn, and what it said before it answered the login arrives before that answer. So no answer

@@ -1,6 +1,7 @@
 #include "Managers/Round/ScoreKeeper.h"
 
 #include "Managers/NetworkManager.h"
+#include "Managers/Round/FreeHints.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,29 +14,33 @@ void ScoreKeeper::begin() {
     // A word has no reply and no callback of its own. Without this, its refusal would go unheard.
     if (!round_.isTutorial)
         round_.network.setFailureCallback(round_.scope, round_.network.failureAlert());
-    round_.scope.listen([this](const EventData::Correct_Word_Touched& event) {
-        if (!event.isUnlinked)
-            handleCorrectWordTouched(event);
-    });
+    round_.scope.listen([this](const EventData::Correct_Word_Touched& event) { handleCorrectWordTouched(event); });
 }
 
 void ScoreKeeper::onNewWord(const Replies::GameNewWord& push) {
     const Models::JoinedPlayers& players = round_.game->joinedPlayers;
-    if (const auto owner = players.find(push.word.ownerId.value_or("")); owner != players.end())
-        round_.runtime.dispatch(
-            EventData::New_Word_Received{push.word, owner->second.colorCode, push.playerLatestScore});
+    const auto owner = players.find(push.word.ownerId.value_or(""));
+    if (owner == players.end())
+        return;
+    const std::optional<Models::WordModel> word = round_.input.onNewWordReceived(push.word, owner->second.colorCode);
+    if (!word)
+        return;
+    // The server's total, which holds words that this client may have missed.
+    if (push.playerLatestScore)
+        round_.game->updateOpponentsScore(owner->first, *push.playerLatestScore);
+    updateRank(owner->first);
+    freeHints_.onWord(*word);
 }
 
 void ScoreKeeper::handleCorrectWordTouched(const EventData::Correct_Word_Touched& event) {
-    const std::string owner = event.word.ownerId.value_or("");
-    if (event.isReceived) {
-        if (event.playerLatestScore)
-            round_.game->updateOpponentsScore(owner, *event.playerLatestScore);
-        return updateRank(owner);
-    }
+    score(event);
+    freeHints_.onWord(event.word);
+}
 
+void ScoreKeeper::score(const EventData::Correct_Word_Touched& event) {
     if (!scored_.insert(pathOf(event.word)).second)
         return;
+    const std::string owner = event.word.ownerId.value_or("");
     round_.game->updateMainPlayerScore(owner, event.word.score);
     updateRank(owner);
     if (event.isTutorial)

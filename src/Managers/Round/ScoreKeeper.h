@@ -8,15 +8,17 @@
 
 namespace Managers::Round {
 
+class FreeHints;
+
 /// Scores and ranks every accepted word, and tells the server of the player's own.
 class ScoreKeeper {
 public:
     using Written = Libs::RelayboxLibrary::Written;
 
-    explicit ScoreKeeper(State& round) : round_(round) {}
+    ScoreKeeper(State& round, FreeHints& freeHints) : round_(round), freeHints_(freeHints) {}
 
     void begin();
-    /// Hands a pushed word to the input manager, if its owner is in the round.
+    /// Has the input manager give a pushed word its cells, if its owner is in the round, and counts it.
     void onNewWord(const Replies::GameNewWord& push);
     [[nodiscard]] bool hasScored(const Models::WordModel& word) const { return scored_.contains(pathOf(word)); }
 
@@ -35,9 +37,11 @@ private:
     void takeMissedWords(const Models::InGamePlayerModel& opponent);
     void resendLostWords(const Models::InGamePlayerModel& onServer, const std::optional<Written>& question);
     void handleCorrectWordTouched(const EventData::Correct_Word_Touched& event);
+    void score(const EventData::Correct_Word_Touched& event);
     void updateRank(const std::string& playerId);
 
     State& round_;
+    FreeHints& freeHints_; ///< Told of every word, since one may take a hinted cell.
     /// A word can reach the player twice: say, as a hint while it is selected.
     std::set<std::vector<int>> scored_;
     std::map<int, SentWord> unconfirmed_; ///< By the order in which they were sent.

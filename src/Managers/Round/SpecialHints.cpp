@@ -25,7 +25,7 @@ void SpecialHints::withdraw() {
 void SpecialHints::show(const Models::WordModel& word, int cost) {
     // Nobody is to pay for a word that they have found meanwhile.
     offer_.listen([this, path = pathOf(word)](const EventData::Correct_Word_Touched& event) {
-        if (!event.isUnlinked && !event.isReceived && pathOf(event.word) == path)
+        if (pathOf(event.word) == path)
             withdraw();
     });
     round_.runtime.dispatch(

@@ -27,7 +27,7 @@ void LoadingSceneClass::create() {
     addBackground(paths.Loading_Folder + "loadingBackground.png");
     letters_ = &add<Views::LetterWave>(ui, ui.centeredAt(0.25));
     buildProgress();
-    network_.setRestartAction(scope.guard([this] { restart(); }));
+    network_.connection().setRestartAction(scope.guard([this] { restart(); }));
 }
 
 void LoadingSceneClass::buildProgress() {
@@ -95,7 +95,7 @@ void LoadingSceneClass::onConnected() {
 }
 
 void LoadingSceneClass::onConnectionFailed() {
-    network_.onNetworkError();
+    network_.connection().onNetworkError();
 }
 
 void LoadingSceneClass::subscribeMainChannel() {
