@@ -1,6 +1,8 @@
-// The real game in a 405x720 window under Xvfb, watched from outside: through /proc, and through the display's pixels.
+// The real game in a window under Xvfb, watched from outside: through /proc, and through the display's pixels.
 // A pixel that we overwrite with a marker stays so until the game paints it again.
 
+#include "CirclingFinger.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Samples.h"
 #include "Support/RealGame.h"
 
@@ -8,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <ctime>
@@ -56,13 +59,12 @@ double processorTimeSoFar(const Program& program) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-/// For xdotool: drags round the middle of the board for a quarter of a minute or more.
-QStringList circlingDrag() {
+/// For xdotool: drags the board round as the headless round does, for a minute or more.
+QStringList circlingDrag(const Engine::Transform& contentToPixels) {
     QStringList commands;
-    for (int step = 0; step < 4000; ++step) {
-        const double angle = step / 40.0;
-        commands << "mousemove" << QString::number(200 + qRound(100 * std::sin(angle)))
-                 << QString::number(350 + qRound(100 * std::cos(angle))) << "sleep"
+    for (int step = 0; step < 15000; ++step) {
+        const Engine::Point finger = contentToPixels.map(circlingFinger(step / 40.0));
+        commands << "mousemove" << QString::number(qRound(finger.x)) << QString::number(qRound(finger.y)) << "sleep"
                  << "0.004";
         if (step == 0)
             commands << "mousedown"
@@ -70,6 +72,62 @@ QStringList circlingDrag() {
     }
     return commands;
 }
+
+struct FrameCost {
+    double processorTime; ///< In milliseconds.
+    double rate;          ///< Frames a second.
+};
+
+/// What the program spends on each of the next frames in which it paints the middle of the display.
+FrameCost costOfFrames(const Program& program, std::span<QRgb> pixels, QSize size, int frames) {
+    const std::atomic_ref middle(pixels[size.height() / 2 * size.width() + size.width() / 2]);
+    const auto nextFrame = [&] {
+        middle = marker;
+        QElapsedTimer watch;
+        watch.start();
+        for (; middle == marker; std::this_thread::sleep_for(100us))
+            Engine::require(!watch.hasExpired(Tests::patience.count()), "The window is not painted.");
+    };
+    nextFrame();
+    const double before = processorTimeSoFar(program);
+    QElapsedTimer watch;
+    watch.start();
+    for (int frame = 0; frame < frames; ++frame)
+        nextFrame();
+    return {1000 * (processorTimeSoFar(program) - before) / frames, 1000.0 * frames / watch.elapsed()};
+}
+
+/// The game while a finger drags the board, beside a bare Qt widget on a display of its own that repaints all of its
+/// area as often. Both run at once, and are measured in turns.
+void RealDrag(benchmark::State& state) {
+    const Engine::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    const QSize qtSize(size.width, size.height);
+    RealGame real(size);
+    real.logIn();
+    real.joinRound();
+    const Tests::VirtualDisplay bareDisplay(qtSize);
+    const Program bare(RealGame::programPath("tiluka-repainting-window"),
+                       {QString("%1x%2").arg(size.width).arg(size.height)}, bareDisplay.environment());
+    const Program mouse("xdotool", circlingDrag(real.twin.runtime().renderer().contentToPixels()),
+                        real.display.environment());
+    std::this_thread::sleep_for(1s);
+
+    constexpr int framesInTurn = 120;
+    std::array<Samples, 4> samples; // The game's time and rate, then the widget's.
+    for (auto _ : state) {
+        const FrameCost game = costOfFrames(real.game.value(), real.display.pixels(), qtSize, framesInTurn);
+        const FrameCost widget = costOfFrames(bare, bareDisplay.pixels(), qtSize, framesInTurn);
+        for (int i = 0; const double figure : {game.processorTime, game.rate, widget.processorTime, widget.rate})
+            samples.at(i++).add(figure);
+    }
+    state.counters = {{"game", samples[0].median()},
+                      {"gameRate", samples[1].median()},
+                      {"bare", samples[2].median()},
+                      {"bareRate", samples[3].median()}};
+    real.display.picture().save(
+        QString::fromStdString(Engine::Files::locateAsset("real-drag-" + std::to_string(size.width) + ".png")));
+}
+BENCHMARK(RealDrag)->Args({405, 720})->Args({1080, 1920})->Iterations(7);
 
 void StartUp(benchmark::State& state) {
     RealGame real;
@@ -116,7 +174,8 @@ void RealRound(benchmark::State& state) {
     playAWhile(real);
     real.joinRound();
 
-    const Program mouse("xdotool", circlingDrag(), real.display.environment());
+    const Program mouse("xdotool", circlingDrag(real.twin.runtime().renderer().contentToPixels()),
+                        real.display.environment());
     timeToPaint(real);
     std::this_thread::sleep_for(500ms);
     timeToPaint(real);

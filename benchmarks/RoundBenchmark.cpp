@@ -1,10 +1,9 @@
 #include "BarePainter.h"
+#include "CirclingFinger.h"
 #include "Support/Playing.h"
 #include "TimedClient.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cmath>
 
 namespace Benchmarks {
 namespace {
@@ -39,8 +38,7 @@ public:
 
 private:
     void touch(int frame) {
-        const double angle = frame / 10.0;
-        const Engine::Point finger = Engine::Point{160, 280} + Engine::Point{std::sin(angle), std::cos(angle)} * 80;
+        const Engine::Point finger = circlingFinger(frame / 10.0);
         if (frame == 0) {
             game_.client.tap("checkButton");
             game_.client.press(finger);
@@ -78,6 +76,21 @@ void BusyRounds(benchmark::State& state) {
                       {"bareP99", bare.percentile(99)}, {"sprites", sprites.median()}, {"largeMedian", large.median()}};
 }
 BENCHMARK(BusyRounds)->Iterations(8);
+
+/// The round of the real window's drag, without the window: a finger alone moves the board, and all of it is repainted.
+void DragRound(benchmark::State& state) {
+    const Engine::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    TimedClient game(size, Support::StandIn::Quiet);
+    Tests::joinRound(game.client);
+    game.frame([&] { game.client.press(circlingFinger(0)); });
+    Samples frames;
+    for (auto _ : state) {
+        for (int frame = 1; frame <= 240; ++frame)
+            frames.add(game.frame([&] { game.client.moveTo(circlingFinger(frame / 10.0)); }));
+    }
+    state.counters["median"] = frames.median();
+}
+BENCHMARK(DragRound)->Args({405, 720})->Args({1080, 1920})->Iterations(5);
 
 void TapOnCell(benchmark::State& state) {
     TimedClient game(screen, Support::StandIn::Quiet);

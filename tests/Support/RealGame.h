@@ -15,8 +15,10 @@ struct RealGame {
     /// A round has one seat, so that both games go alike, and ends after the first word.
     static constexpr Server::Settings rules{.seed = 7, .seats = 1, .roundLength = 3000s, .roundWords = 1};
 
+    explicit RealGame(Engine::PixelSize screen = {405, 720}) : twin(twinServer, screen) {}
+
     Support::StandIn twinServer{rules};
-    Client twin{twinServer};
+    Client twin;
     QTemporaryDir serverFolder;
     QTemporaryDir gameFolder;
     VirtualDisplay display{{twin.screenSize().width, twin.screenSize().height}};

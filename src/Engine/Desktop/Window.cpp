@@ -58,19 +58,21 @@ QTransform Window::contentToWindow() const {
     return toQt(runtime_->renderer().contentToPixels()) * QTransform::fromScale(shrink, shrink);
 }
 
+/// Painted straight into the window's own picture, and only where it needs it: what changed, or what was uncovered.
 void Window::paintEvent(QPaintEvent* event) {
     // A new size, or a move to a screen of another density, cannot wait for the next frame.
-    const QImage& screen = runtime_->renderer().screen();
-    if (PixelSize{screen.width(), screen.height()} != sizeInPixels())
-        render();
+    Renderer& renderer = runtime_->renderer();
+    renderer.setScreenSize(sizeInPixels());
+    renderer.takeChanges();
 
-    // Scaled back to device pixels, so that the picture is copied and never resampled.
+    // In device pixels, so that pictures are copied and never resampled.
     const double ratio = devicePixelRatio();
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.scale(1 / ratio, 1 / ratio);
-    const QRect patch = QTransform::fromScale(ratio, ratio).mapRect(QRectF(event->rect())).toAlignedRect();
-    painter.drawImage(patch.topLeft(), screen, patch);
+    QRegion patches;
+    for (const QRect& patch : event->region())
+        patches += QTransform::fromScale(ratio, ratio).mapRect(QRectF(patch)).toAlignedRect();
+    renderer.paint(painter, patches);
     startFrames();
 }
 
@@ -162,7 +164,7 @@ void Window::render() {
     Renderer& renderer = runtime_->renderer();
     renderer.setScreenSize(sizeInPixels());
     const QTransform pixelsToWindow = QTransform::fromScale(1 / devicePixelRatio(), 1 / devicePixelRatio());
-    const QRegion damage = renderer.update();
+    const QRegion damage = renderer.takeChanges();
     const bool isTouched = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
     stillFrames_ = damage.isEmpty() && !isTouched ? std::min(stillFrames_ + 1, stillFramesBeforeResting) : 0;
     for (const QRect& patch : damage)

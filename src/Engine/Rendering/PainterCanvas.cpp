@@ -40,7 +40,7 @@ QPainterPath sectorOf(const Box& box, double turn) {
 } // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter, RasterCache& rasters, double scale)
-    : painter_(painter), rasters_(rasters), scale_(scale) {}
+    : painter_(painter), rasters_(rasters), scale_(scale), toDevice_(painter.transform()) {}
 
 void PainterCanvas::paint(std::span<const DrawList::Item> items, const QRect& area) {
     QRect clip;
@@ -187,7 +187,7 @@ void PainterCanvas::useTransform(const Transform& transform) {
     if (transform == painterTransform_)
         return;
     painterTransform_ = transform;
-    painter_.setTransform(toQt(transform));
+    painter_.setTransform(toQt(transform) * toDevice_);
 }
 
 void PainterCanvas::useBrush(const Picture& picture, const Box& box) {

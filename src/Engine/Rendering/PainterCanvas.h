@@ -3,6 +3,8 @@
 #include "Engine/Display/Canvas.h"
 #include "Engine/Rendering/DrawList.h"
 
+#include <QTransform>
+
 #include <span>
 
 class QImage;
@@ -16,7 +18,7 @@ class RasterCache;
 /// turning, growing or shrinking is resampled.
 class PainterCanvas final : public Canvas {
 public:
-    /// `scale` is the screen's pixels per content unit.
+    /// `scale` is the screen's pixels per content unit. The painter's transform at the start leads to those pixels.
     PainterCanvas(QPainter& painter, RasterCache& rasters, double scale);
 
     /// Paints the items that reach into the area, and nothing outside it.
@@ -44,6 +46,7 @@ private:
     double scale_;
     Transform toPixels_;
     Transform painterTransform_;
+    QTransform toDevice_;
 };
 
 } // namespace Engine

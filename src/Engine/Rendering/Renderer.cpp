@@ -28,6 +28,19 @@ void Renderer::setScreenSize(PixelSize size) {
 }
 
 QRegion Renderer::update() {
+    QRegion damage = takeChanges();
+    if (screen_.size() != screenSize_) {
+        screen_ = QImage(screenSize_, QImage::Format_RGB32);
+        damage = screen_.rect();
+    }
+    if (!damage.isEmpty()) {
+        QPainter painter(&screen_);
+        paint(painter, shown_, damage);
+    }
+    return damage;
+}
+
+QRegion Renderer::takeChanges() {
     if (!isStale_)
         return {};
     isStale_ = false;
@@ -35,13 +48,11 @@ QRegion Renderer::update() {
     DrawList list(runtime_.stage().root(), contentToPixels_, contentArea());
     QRegion damage = list.damageSince(shown_);
     shown_ = std::move(list);
-    if (screen_.size() != screenSize_) {
-        screen_ = QImage(screenSize_, QImage::Format_RGB32);
-        damage = screen_.rect();
-    }
-    if (!damage.isEmpty())
-        paint(screen_, shown_, damage);
     return damage;
+}
+
+void Renderer::paint(QPainter& painter, const QRegion& region) {
+    paint(painter, shown_, region);
 }
 
 bool Renderer::capture(const DisplayObject& object, const std::string& file) {
@@ -51,7 +62,9 @@ bool Renderer::capture(const DisplayObject& object, const std::string& file) {
     if (area.isEmpty())
         return false;
     QImage image(screenSize_, QImage::Format_RGB32);
-    paint(image, DrawList(object, parentToPixels, area), area);
+    QPainter painter(&image);
+    paint(painter, DrawList(object, parentToPixels, area), area);
+    painter.end();
     return image.copy(area).save(QString::fromStdString(file));
 }
 
@@ -59,8 +72,7 @@ QRect Renderer::contentArea() const {
     return snapped(contentToPixels_.map(Box::at({}, runtime_.contentSize())));
 }
 
-void Renderer::paint(QImage& target, const DrawList& list, const QRegion& region) {
-    QPainter painter(&target);
+void Renderer::paint(QPainter& painter, const DrawList& list, const QRegion& region) {
     PainterCanvas canvas(painter, rasters_, contentToPixels_.a);
     const auto& items = list.items();
     for (const QRect& patch : region) {

@@ -8,9 +8,12 @@
 #include <QImage>
 #include <QRegion>
 
+class QPainter;
+
 namespace Engine {
 
-/// Keeps a picture of the screen in step with the display tree, repainting only what has changed.
+/// Keeps a picture of the screen in step with the display tree, repainting only what has changed. A window that keeps
+/// a picture of its own has that one painted instead, where it needs it, so that no frame is painted twice.
 class Renderer {
 public:
     explicit Renderer(Runtime& runtime)
@@ -22,6 +25,10 @@ public:
 
     /// Brings the screen up to date and returns the pixels that it repainted: none, when nothing visible changed.
     QRegion update();
+    /// The same for a screen that this does not keep: brings what is shown up to date without painting it.
+    QRegion takeChanges();
+    /// Paints what is shown into the region of another device, in its pixels.
+    void paint(QPainter& painter, const QRegion& region);
     [[nodiscard]] const QImage& screen() const { return screen_; }
     bool capture(const DisplayObject& object, const std::string& file);
 
@@ -33,7 +40,7 @@ public:
 
 private:
     [[nodiscard]] QRect contentArea() const;
-    void paint(QImage& target, const DrawList& list, const QRegion& region);
+    void paint(QPainter& painter, const DrawList& list, const QRegion& region);
 
     Runtime& runtime_;
     AssetIndex assets_;
