@@ -4,6 +4,9 @@
 #include "Engine/Display/Stage.h"
 #include "Engine/Display/Text.h"
 #include "Engine/Widgets/TextField.h"
+#include "Protocol/Envelope.h"
+#include "Protocol/Framer.h"
+#include "server/Messages.h"
 #include "server/World.h" // IWYU pragma: keep
 
 #include <filesystem>
@@ -136,6 +139,25 @@ TEST_F(Name, AcceptedAfterAnAlertHasReplacedTheOverlayIsStillKept) {
     client.wait(3s);
     EXPECT_EQ(client.app().mainPlayer.name, "سارا");
     EXPECT_TRUE(client.shows("پیام"));
+}
+
+// The notice replaces the overlay as it comes, even while it waits to be built, so the overlay hides nothing.
+TEST_F(Name, AcceptedJustAfterANoticeInTheSameReadLeavesTheNoticeShown) {
+    Thrift::NetworkEvent accepted;
+    server.editNext("player_set_info", [&](Thrift::NetworkEvent& reply) {
+        accepted = std::exchange(reply, Server::message("bootstrap"));
+    });
+    submit("سارا");
+    client.wait(200ms);
+    Thrift::NetworkEvent notice = Server::notification(Constants::In_Game_Notification_Type{7}, "سلام");
+    notice.channel = accepted.channel;
+    server.pushBytes(client, Protocol::Framer::frame(Protocol::writeEnvelope(notice)) +
+                                 Protocol::Framer::frame(Protocol::writeEnvelope(accepted)));
+    client.wait(400ms);
+    EXPECT_EQ(client.app().mainPlayer.name, "سارا");
+    EXPECT_TRUE(client.shows("سلام"));
+    client.clickText("باشه");
+    EXPECT_EQ(client.overlayName(), "");
 }
 
 TEST_F(Name, RefusedAfterANoticeHasReplacedTheOverlayIsStillAskedForAgain) {

@@ -180,6 +180,23 @@ TEST(StandInOpponents, NeverBearTheNameOfAnotherPlayerInTheRound) {
     }
 }
 
+TEST(StandInOpponents, GiveUpTheSeatToAPlayerWhoTakesTheirNameWhileWaiting) {
+    Support::StandIn server;
+    BareClient sara{server};
+    sara.join();
+    server.advance(3100ms);
+    const Server::PlayerId opponent = server.round(sara.device).seats.back().player;
+    ASSERT_TRUE(server.world().account(opponent).isScripted);
+
+    Thrift::NetworkEvent rename;
+    rename.__isset.playerSetInfoData = rename.playerSetInfoData.__isset.player = true;
+    rename.playerSetInfoData.player.__set_name(server.world().account(opponent).name);
+    sara.ask(Type::Player_Set_Info, rename);
+    EXPECT_FALSE(server.round(sara.device).seatOf(opponent));
+    server.advance(5s);
+    EXPECT_THAT(server.round(sara.device).seats, SizeIs(4));
+}
+
 TEST_F(StandInRounds, FriendsAreInvitedMayLeaveAndStartWhenTheyLike) {
     server.befriend(sara.account(), omid.account());
     sara.join(Game_Types::WithFriends);

@@ -156,6 +156,11 @@ void getInfo(Call& call) {
     call.reply.__set_gameGetInfoData(info);
 }
 
+void makeRoomFor(World& world, const Account& player) {
+    if (Round* round = world.roundOf(player.id); round && round->status == Game_Status::Wait)
+        makeRoomFor(world, *round, player);
+}
+
 void seatOpponent(World& world, Round& round) {
     std::vector<PlayerId> candidates;
     for (const auto& [id, account] : world.accounts.byId)

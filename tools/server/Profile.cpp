@@ -1,5 +1,6 @@
 #include "server/Profile.h"
 
+#include "server/Matchmaking.h"
 #include "server/Messages.h"
 
 namespace Server::Profile {
@@ -16,6 +17,7 @@ void setInfo(Call& call) {
                          wanted.name.size() <= Constants::Maximum_Name_Length,
                      "این نام پذیرفته نیست.");
         account.name = wanted.name;
+        Matchmaking::makeRoomFor(call.world, account);
     }
     if (wanted.__isset.mood)
         account.mood = wanted.mood;

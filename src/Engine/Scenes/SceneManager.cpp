@@ -54,6 +54,12 @@ void SceneManager::deferOverlay(std::string_view name, std::any route, OverlayOp
     deferred_ = Showing{name, std::move(route), options};
     if (isScheduled)
         return;
+    // The overlay that it replaces goes in turn, as it would if this one were built now: an answer that that one
+    // still waits for, later in the same moment, must find it gone rather than hide this one.
+    scope_.post([this] {
+        if (deferred_)
+            setAsideOverlay();
+    });
     scope_.postLast([this] {
         if (const auto showing = std::exchange(deferred_, std::nullopt))
             openOverlay(showing->name, showing->route, showing->options);
@@ -84,11 +90,7 @@ void SceneManager::changeScene(std::string_view name, const std::any& route) {
 
 void SceneManager::openOverlay(std::string_view name, const std::any& route, OverlayOptions options) {
     std::unique_ptr<Scene> made = make(name);
-    runtime_.touches().cancel();
-    if (overlay_ && overlay_->awaitsAnswer())
-        interrupted_ = {overlay_->name(), overlay_->route_, overlayOptions_};
-    closeOverlay();
-    runtime_.services().keyboard.dismiss();
+    setAsideOverlay();
 
     Group& layer = runtime_.stage().overlays();
     if (options.isModal)
@@ -109,6 +111,14 @@ void SceneManager::openOverlay(std::string_view name, const std::any& route, Ove
         overlay.setAlpha(0);
         overlay.animate({.time = options.fade, .alpha = 1, .onComplete = arrive});
     }
+}
+
+void SceneManager::setAsideOverlay() {
+    runtime_.touches().cancel();
+    if (overlay_ && overlay_->awaitsAnswer())
+        interrupted_ = {overlay_->name(), overlay_->route_, overlayOptions_};
+    closeOverlay();
+    runtime_.services().keyboard.dismiss();
 }
 
 void SceneManager::closeOverlay() {

@@ -40,7 +40,8 @@ public:
         postOverlay(Route::name, std::move(route), options);
     }
     /// As showOverlay, for an overlay that awaits no answer and that whatever is asked of the scenes after it, in the
-    /// same moment, would replace at once: it is kept as its route, and built only if nothing comes after it.
+    /// same moment, would replace at once: it is kept as its route, and built only if nothing comes after it. The
+    /// overlay that it replaces goes in turn all the same.
     template <class Route>
     void showOverlayUnlessReplaced(Route route, OverlayOptions options = {}) {
         deferOverlay(Route::name, std::move(route), options);
@@ -70,6 +71,8 @@ private:
     void deferOverlay(std::string_view name, std::any route, OverlayOptions options);
     void changeScene(std::string_view name, const std::any& route);
     void openOverlay(std::string_view name, const std::any& route, OverlayOptions options);
+    /// Closes the overlay for another, and keeps it to be shown again if it awaits an answer.
+    void setAsideOverlay();
     void closeOverlay();
     void hide(Scene& scene);
     [[nodiscard]] std::unique_ptr<Scene> make(std::string_view name) const;
