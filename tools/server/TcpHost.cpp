@@ -50,11 +50,14 @@ void TcpHost::flush() {
     std::erase_if(sockets_, [this](const auto& entry) {
         const auto [id, socket] = entry;
         if (socket->state() == QAbstractSocket::ConnectedState) {
-            socket->write(QByteArray::fromStdString(server_.takeOutput(id)));
-            if (socket->bytesToWrite() <= mostUnwritten)
+            // What is still waiting from earlier flushes counts, not the new answers: one answer alone may be longer
+            // than the bound, and a client that reads takes it.
+            const qint64 waiting = socket->bytesToWrite();
+            if (waiting <= mostUnwritten) {
+                socket->write(QByteArray::fromStdString(server_.takeOutput(id)));
                 return false;
-            server_.world().print("A client has left " + std::to_string(socket->bytesToWrite()) +
-                                  " bytes unread; it is let go.");
+            }
+            server_.world().print("A client has left " + std::to_string(waiting) + " bytes unread; it is let go.");
             socket->abort();
         }
         server_.disconnect(id);
