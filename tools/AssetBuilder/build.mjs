@@ -17,9 +17,15 @@ const { values: options } = parseArgs({
         work: { type: 'string' }, // Where the builder keeps its own files.
         quality: { type: 'string' },
         rsvg: { type: 'string' },
+        optipng: { type: 'string' },
     },
 });
 const manifestFile = path.join(options.work, 'manifest.json');
+/**
+ * Rows stored as they are, with no prediction from their neighbours: such a file is about as small as the renderer's,
+ * and the game reads it in half the instructions. Every pixel stays as it was rendered.
+ */
+const encoding = ['-quiet', '-force', '-nb', '-nc', '-np', '-f0', '-zc9', '-zm8', '-zs0'];
 const fontConfigFile = path.resolve(options.work, 'fonts.conf');
 
 /** Shows the renderer the game's font and no other, so that the images are the same on every machine. */
@@ -52,7 +58,8 @@ async function produce({ name, content, pixels }) {
     // If the renderer gives up before it has read everything, its own message is the one worth seeing.
     rendering.child.stdin.on('error', () => {});
     rendering.child.stdin.end(content);
-    return rendering;
+    await rendering;
+    return promisify(execFile)(options.optipng, [...encoding, file]);
 }
 
 async function forEachInParallel(items, action) {
@@ -75,7 +82,7 @@ const outputs = [
 ];
 const fontHash = createHash('sha256').update(font);
 const hashOf = ({ content, pixels }) =>
-    fontHash.copy().update(JSON.stringify({ pixels })).update(content).digest('hex');
+    fontHash.copy().update(JSON.stringify({ pixels, encoding })).update(content).digest('hex');
 const wanted = Object.fromEntries(outputs.map((output) => [output.name, hashOf(output)]));
 const made = await readManifest();
 

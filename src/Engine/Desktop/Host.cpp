@@ -2,11 +2,14 @@
 
 #include "Engine/Core/Dispatcher.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Engine {
 namespace {
@@ -17,6 +20,21 @@ PixelSize sizeToFit(const QScreen& screen) {
     const int unit = std::max(std::min(room.width() / 9, room.height() / 16), 1);
     return {9 * unit, 16 * unit};
 }
+
+/// For measuring the start, with TILUKA_QUIT_AFTER_FIRST_FRAME set: the process ends as soon as the first frame has
+/// gone to the display, with nothing torn down, so that a profile holds the start and nothing else.
+class FirstFrameWatch : public QObject {
+public:
+    explicit FirstFrameWatch(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The paint and its flush to the display are done by the time that the event loop turns again.
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, [] { std::_Exit(EXIT_SUCCESS); });
+        return false;
+    }
+};
 
 } // namespace
 
@@ -38,6 +56,8 @@ Host::Host(const Game& game, const Options& options)
     if (!hasStarted())
         return;
     runtime_->notify(SystemEvent::Type::applicationStart);
+    if (qEnvironmentVariableIsSet("TILUKA_QUIT_AFTER_FIRST_FRAME"))
+        new FirstFrameWatch(window_);
     window_.show();
 }
 

@@ -8,7 +8,8 @@ namespace Engine {
 
 class Console;
 
-/// Audio through SDL's mixer, of which a process has one. The device is opened when the first sound is loaded.
+/// Audio through SDL's mixer, of which a process has one. The library is loaded, and the device opened, when the first
+/// sound is.
 class MixerAudio : public Audio {
 public:
     explicit MixerAudio(Console& console);

@@ -13,8 +13,9 @@ namespace {
 
 /// Enough for a scene and an overlay, with all that moves in them.
 constexpr qsizetype budgetInScreens = 5;
-/// In bytes. Small pictures are wanted at one size after another; a large one is a background, and wanted at one.
-constexpr qsizetype largestOriginalKept = qsizetype{128} * 1024;
+/// Small pictures, and sheets of them, are wanted at one size or part after another, so their files are kept as read. A
+/// picture larger than a quarter of the screen is a background, and wanted at one.
+constexpr qsizetype largestOriginalKeptPerScreen = 4;
 
 QRect partShown(const Picture& picture, QSize whole, QSize target) {
     const QRect frame =
@@ -41,7 +42,9 @@ QImage resampled(const QImage& whole, const QRect& part, QSize size) {
 
 void RasterCache::reset(QSize screen, double scale) {
     images_.clear();
-    images_.setMaxCost(budgetInScreens * 4 * screen.width() * screen.height());
+    const qsizetype screenBytes = qsizetype{4} * screen.width() * screen.height();
+    images_.setMaxCost(budgetInScreens * screenBytes);
+    largestOriginalKept_ = screenBytes / largestOriginalKeptPerScreen;
     scale_ = scale;
 }
 
@@ -82,7 +85,7 @@ QImage RasterCache::original(const std::string& path) {
     QImage image = file.isEmpty() ? QImage() : QImage(file, "PNG");
     image.setDevicePixelRatio(1); // Qt takes "@2x" in the name as a wish to have it drawn at half its size.
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return image.sizeInBytes() <= largestOriginalKept ? remember(key, image) : image;
+    return image.sizeInBytes() <= largestOriginalKept_ ? remember(key, image) : image;
 }
 
 QImage RasterCache::remember(const Key& key, const QImage& image) {

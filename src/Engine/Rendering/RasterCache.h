@@ -45,6 +45,7 @@ private:
     AssetIndex& assets_;
     QCache<Key, QImage> images_;
     double scale_ = 1;
+    qsizetype largestOriginalKept_ = 0; ///< In bytes.
 };
 
 } // namespace Engine
