@@ -177,11 +177,10 @@ struct FakePush : Push {
 struct FakeSystem : System {
     SystemInfo reported{.deviceId = "device-1", .model = "Model", .name = "Phone", .platformVersion = "1.0"};
     int vibrations = 0;
-    bool isStatusBarHidden = false;
 
     [[nodiscard]] const SystemInfo& info() const override { return reported; }
     void vibrate() override { ++vibrations; }
-    void hideStatusBar() override { isStatusBarHidden = true; }
+    void hideStatusBar() override {}
 };
 
 /// Secrets in memory, whose writes can be made to fail.

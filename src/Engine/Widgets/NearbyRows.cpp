@@ -36,9 +36,4 @@ void NearbyRows::follow(double windowTop, double windowHeight) {
     }
 }
 
-DisplayObject* NearbyRows::find(std::size_t index) const {
-    const auto found = made_.find(index);
-    return found == made_.end() ? nullptr : found->second.get();
-}
-
 } // namespace Engine

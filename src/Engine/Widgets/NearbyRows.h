@@ -27,8 +27,6 @@ public:
     void reset(Params params, double windowTop, double windowHeight);
     /// After the window has moved.
     void follow(double windowTop, double windowHeight);
-    /// Null if the row is not near the window, or has removed itself.
-    [[nodiscard]] DisplayObject* find(std::size_t index) const;
 
 private:
     Group& rows_;

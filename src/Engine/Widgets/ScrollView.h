@@ -47,8 +47,6 @@ public:
     /// A list of rows that run down the content, of which only those near the window exist (see NearbyRows). They
     /// replace the rows given before, and stand in front of what the content held then.
     void setRows(NearbyRows::Params rows);
-    /// Null unless the row is near the window.
-    [[nodiscard]] DisplayObject* findRow(std::size_t index) const { return rows_ ? rows_->find(index) : nullptr; }
     /// Takes over a touch that began on a child. The content follows from where the finger is now.
     void takeTouch(const TouchEvent& event);
     /// The same, but only once the finger has been dragged sideways.

@@ -37,7 +37,6 @@ public:
     [[nodiscard]] std::size_t rowCount() const { return rowCount_; }
     /// 0 at the start, negative further down. Goes no further than the rows reach.
     void scrollToY(double y, Duration time = {}) { list_.scrollTo({0, y}, time); }
-    [[nodiscard]] double contentY() const { return list_.contentPosition().y; }
 
 private:
     ScrollView& buildList();
