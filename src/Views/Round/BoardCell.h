@@ -51,6 +51,13 @@ public:
     void forgetPointer() { look_.isPointedAt = false; }
 
 private:
+    /// To the view, if there is one.
+    template <class... Parameters, class... Arguments>
+    void passOn(void (CellView::*change)(Parameters...), Arguments&&... arguments) {
+        if (CellView* shown = view())
+            (shown->*change)(std::forward<Arguments>(arguments)...);
+    }
+
     int id_;
     int letterId_;
     Engine::Point at_;
