@@ -23,10 +23,11 @@ void joinRound(Client& client) {
 void tapCells(Client& client, const Server::Path& cells) {
     auto& board = client.get<Views::BoardView>("board");
     for (const int cell : cells) {
-        const Engine::Point center = viewOf(client, cell).localToContent();
+        // Only the cells near the window have views.
+        const bool hasView = !allIn(board, "cell" + std::to_string(cell)).empty();
         const Engine::Box header = client.get("header").contentBounds();
         const Engine::Box window{header.left, header.bottom, header.right, client.get("footer").contentBounds().top};
-        if (!window.contains(center)) {
+        if (!hasView || !window.contains(viewOf(client, cell).localToContent())) {
             board.findSuitablePosAndScrollToIt(cell, 1);
             client.wait(100ms);
         }
@@ -39,10 +40,15 @@ void playWord(Client& client, const Server::Path& cells) {
     client.click("checkButton");
 }
 
-std::vector<std::string> looksOf(const Client& client, const Server::Path& cells) {
+std::vector<std::string> looksOf(Client& client, const Server::Path& cells) {
     std::vector<std::string> looks;
-    for (const int cell : cells)
+    for (const int cell : cells) {
+        if (allIn(client.get<Engine::Group>("board"), "cell" + std::to_string(cell)).empty()) {
+            client.get<Views::BoardView>("board").findSuitablePosAndScrollToIt(cell, 1);
+            client.wait(100ms);
+        }
         looks.push_back(std::filesystem::path(imageIn(viewOf(client, cell))).stem());
+    }
     return looks;
 }
 

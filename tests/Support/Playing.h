@@ -13,7 +13,8 @@ void tapCells(Client& client, const Server::Path& cells);
 void playWord(Client& client, const Server::Path& cells);
 
 /// The tile of each cell, in view or not: "normal", "touched", "correct", "wrong" or "player1" to "player5".
-std::vector<std::string> looksOf(const Client& client, const Server::Path& cells);
+/// Scrolls to each cell that is out of reach of the window.
+std::vector<std::string> looksOf(Client& client, const Server::Path& cells);
 /// The texts within the object that has this id, joined by blanks: "gold", "clock", "header".
 std::string textIn(const Client& client, std::string_view id);
 

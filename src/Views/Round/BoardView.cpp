@@ -22,6 +22,9 @@ constexpr Engine::Duration hintedLetterInterval = 200ms;
 constexpr Engine::Duration hintedWordTime = 1000ms;
 /// Any later, and a letter of a very long word would turn selected after it had been accepted, and stay so.
 constexpr Engine::Duration lastHintedLetter = 2000ms;
+/// Cells are made this far beyond the window on each side, in cells, so that a slow drag finds them made. Any further,
+/// and a bigger board would have more of them than the standard one has.
+constexpr double cellsOfReach = 0.5;
 
 } // namespace
 
@@ -32,7 +35,7 @@ BoardView::BoardView(const Context& context, const Params& params)
       hintedWords_(makeScope()), aboveScene_(scope.keep(runtime().stage().aboveScenes().add<Group>())),
       scrollView_(buildScrollView()), boardGroup_(scrollView_.content().add<Group>()),
       correctWordMarks_(boardGroup_.add<CellMarks>(ui)), cellLayer_(boardGroup_.add<Group>()),
-      hintMarks_(boardGroup_.add<CellMarks>(ui)) {
+      hintMarks_(boardGroup_.add<CellMarks>(ui)), views_(cellLayer_) {
     listen();
     runtime().dispatch(EventData::Update_Scroll_Position{.rowIndex = 1, .columnIndex = 1});
     layOutCells(params.board);
@@ -45,29 +48,48 @@ Engine::ScrollView& BoardView::buildScrollView() {
         if (touch.phase == TouchEvent::Phase::Ended)
             reportTopLeftCell(scrollView_.contentPosition());
     };
-    return add<Engine::ScrollView>(
-        {.size = window, .at = window.center(), .scrolling = {.friction = 0.6}, .listener = reportRelease});
+    return add<Engine::ScrollView>({.size = window,
+                                    .at = window.center(),
+                                    .scrolling = {.friction = 0.6},
+                                    .listener = reportRelease,
+                                    .onScroll = [this] { followWindow(); }});
 }
 
 void BoardView::layOutCells(const Models::BoardModel& board) {
     const double pitch = theme.cellSize + theme.cellMargin;
-    // A group for each row, so that painting and touching pass over the rows that are out of sight as wholes.
-    Group* row = nullptr;
-    for (const auto& [cellId, cell] : board.cellsData) {
-        if (!row || cell.indexes.j == 1)
-            row = &cellLayer_.add<Group>();
-        cells_.push_back(&row->add<CellView>(ui, {.id = cellId,
-                                                  .letterId = cell.letterId,
-                                                  .at = Point{cell.indexes.j - 0.5, cell.indexes.i - 0.5} * pitch,
-                                                  .scrollView = scrollView_,
-                                                  .fireWorks = aboveScene_}));
-    }
+    for (const auto& [cellId, cell] : board.cellsData)
+        cells_.emplace_back(cellId, cell.letterId, Point{cell.indexes.j - 0.5, cell.indexes.i - 0.5} * pitch,
+                            cellLayer_);
     scrollView_.setScrollSize(boardSize_);
 
     const Point spare = scrollView_.size().center() - boardSize_.center();
     boardGroup_.setPosition(std::max(spare.x, 0.0), std::max(spare.y, 0.0));
+    const auto make = [this](Group& layer, std::size_t index) -> DisplayObject& {
+        BoardCell& cell = cells_[index];
+        auto& view = layer.add<CellView>(
+            ui, {.cell = cell, .coefficient = coefficient_, .scrollView = scrollView_, .fireWorks = aboveScene_});
+        cell.setView(view);
+        return view;
+    };
+    views_.reset({.pitch = pitch,
+                  .count = static_cast<std::size_t>(numberOfRows_),
+                  .make = make,
+                  .reach = cellsOfReach * pitch,
+                  .columns = static_cast<std::size_t>(numberOfColumns_),
+                  .columnPitch = pitch},
+                 {});
+    followWindow();
     if (spare.x > 0 && spare.y > 0)
         computeTopLeftCell({});
+}
+
+void BoardView::followWindow() {
+    // The window, in the board's own units.
+    const Engine::Transform toBoard = boardGroup_.transform();
+    const Point corner = toBoard.unmap(scrollView_.contentPosition() * -1);
+    const Point far =
+        toBoard.unmap(scrollView_.contentPosition() * -1 + Point{scrollView_.width(), scrollView_.height()});
+    views_.follow({corner.x, corner.y, far.x, far.y});
 }
 
 void BoardView::listen() {
@@ -83,43 +105,43 @@ void BoardView::listen() {
 
 // The cells
 
-CellView* BoardView::find(int cellId) const {
-    return cellId >= 1 && cellId <= std::ssize(cells_) ? cells_[static_cast<std::size_t>(cellId - 1)] : nullptr;
+BoardCell* BoardView::find(int cellId) {
+    return cellId >= 1 && cellId <= std::ssize(cells_) ? &cells_[static_cast<std::size_t>(cellId - 1)] : nullptr;
 }
 
-std::vector<CellView*> BoardView::viewsOf(std::span<const int> cellIds) const {
-    std::vector<CellView*> views;
+std::vector<BoardCell*> BoardView::cellsOf(std::span<const int> cellIds) {
+    std::vector<BoardCell*> found;
     for (const int cellId : cellIds)
-        views.push_back(find(cellId));
-    std::erase(views, nullptr);
-    return views;
+        found.push_back(find(cellId));
+    std::erase(found, nullptr);
+    return found;
 }
 
-std::vector<CellView*> BoardView::viewsOf(const std::vector<Models::CellModel>& cells) const {
+std::vector<BoardCell*> BoardView::cellsOf(const std::vector<Models::CellModel>& cells) {
     std::vector<int> cellIds(cells.size());
     std::ranges::transform(cells, cellIds.begin(), &Models::CellModel::id);
-    return viewsOf(cellIds);
+    return cellsOf(cellIds);
 }
 
-std::vector<Engine::Point> BoardView::positionsOf(const std::vector<Models::CellModel>& cells) const {
+std::vector<Engine::Point> BoardView::positionsOf(const std::vector<Models::CellModel>& cells) {
     std::vector<Point> positions;
-    for (const CellView* cell : viewsOf(cells))
+    for (const BoardCell* cell : cellsOf(cells))
         positions.push_back(cell->position());
     return positions;
 }
 
 void BoardView::setBoardEnabled(bool isEnabled) {
-    for (CellView* cell : cells_)
-        cell->setEnabled(isEnabled);
+    for (BoardCell& cell : cells_)
+        cell.setEnabled(isEnabled);
 }
 
 void BoardView::updateCellViewById(int cellId, std::optional<int> colorCode) {
-    if (CellView* cell = find(cellId))
+    if (BoardCell* cell = find(cellId))
         cell->become(colorCode ? Status::Opponent : Status::Correct, colorCode);
 }
 
 void BoardView::changeCellColor(const EventData::Change_Cell_Color& event) {
-    for (CellView* cell : viewsOf(event.cellsIdSet)) {
+    for (BoardCell* cell : cellsOf(event.cellsIdSet)) {
         if (event.colorCode)
             cell->become(Status::Opponent, event.colorCode);
         else
@@ -128,18 +150,16 @@ void BoardView::changeCellColor(const EventData::Change_Cell_Color& event) {
 }
 
 void BoardView::highlightWord(std::span<const int> cellIds) {
-    std::ranges::for_each(viewsOf(cellIds), &CellView::highlight);
+    std::ranges::for_each(cellsOf(cellIds), &BoardCell::highlight);
 }
 
 void BoardView::removeHighlight(std::span<const int> cellIds) {
-    std::ranges::for_each(viewsOf(cellIds), &CellView::removeHighlight);
+    std::ranges::for_each(cellsOf(cellIds), &BoardCell::removeHighlight);
 }
 
 void BoardView::pointAtCell(int cellId) {
-    if (CellView* cell = find(cellId)) {
-        cell->parent()->toFront(); // The pointer reaches over the rows below.
+    if (BoardCell* cell = find(cellId))
         cell->pointAt();
-    }
 }
 
 void BoardView::finish() {
@@ -154,7 +174,7 @@ void BoardView::finish() {
 // Scrolling
 
 void BoardView::findSuitablePosAndScrollToIt(int cellId, double scale) {
-    const CellView* cell = find(cellId);
+    const BoardCell* cell = find(cellId);
     if (!cell)
         return;
     const Point centered = ui.screen().center() - Point{0, theme.gameSceneHeaderHeight} - cell->position();
@@ -166,6 +186,7 @@ void BoardView::findSuitablePosAndScrollToIt(int cellId, double scale) {
 void BoardView::setScaleAndScrollToPosition(double scale, Point position) {
     scrollView_.setScrollSize(boardSize_ * scale);
     boardGroup_.setScale(scale);
+    followWindow();
     scrollView_.scrollTo(position, 70ms);
     reportTopLeftCell(position);
 }
@@ -204,12 +225,14 @@ void BoardView::playHintedWord(const Models::WordModel& word, int middleCellId) 
 
     Managers::InputManager::CorrectWord found{.currentWord = word, .playerId = playerId_};
     Engine::Duration delay{};
-    for (CellView* cell : viewsOf(word.cellModelSet)) {
+    for (BoardCell* cell : cellsOf(word.cellModelSet)) {
         found.selectedCellViewSet.emplace_back(*cell, cell->lifetime());
-        cell->createFireWork();
+        if (CellView* view = cell->view())
+            view->createFireWork();
         hintedWords_.after(std::min(delay, lastHintedLetter), [cell] {
             cell->become(Status::Touched);
-            cell->punch();
+            if (CellView* view = cell->view())
+                view->punch();
         });
         delay += hintedLetterInterval;
     }
@@ -237,8 +260,11 @@ void BoardView::onChangeLetterScore(int coefficient) {
             .add<PopUpText>(ui, {.text = convertEnglishNumberToPersian(coefficient) + "X", .at = ui.screen().center()})
             .play(0, Easing::linear);
     }
-    for (CellView* cell : cells_)
-        cell->updateScore(coefficient);
+    coefficient_ = coefficient;
+    for (BoardCell& cell : cells_) {
+        if (CellView* view = cell.view())
+            view->updateScore(coefficient);
+    }
 }
 
 void BoardView::animateWordScore(const EventData::Animate_Word_Score& event) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Data/Definitions/RoundEventData.h"
+#include "Engine/Widgets/NearbyRows.h"
 #include "Views/ParentView.h"
+#include "Views/Round/BoardCell.h"
 
+#include <deque>
 #include <span>
 
 namespace Engine {
@@ -18,11 +21,11 @@ struct BoardModel;
 namespace Views {
 
 class CellMarks;
-class CellView;
 
 /// The round's letters, in a window that scrolls between the header and the footer. It draws what the round's events
 /// tell, and reports which part of the board is in sight. Its position is the window's top-left corner. A cell id that
-/// is not on the board is skipped everywhere.
+/// is not on the board is skipped everywhere. Only the cells near the window have views, so that a board of any size
+/// costs what a screenful does.
 class BoardView : public ParentView {
 public:
     struct Params {
@@ -52,12 +55,14 @@ public:
 private:
     Engine::ScrollView& buildScrollView();
     void layOutCells(const Models::BoardModel& board);
+    /// Makes the views of the cells that have come near the window, and removes those of the cells gone further.
+    void followWindow();
     void listen();
 
-    [[nodiscard]] CellView* find(int cellId) const;
-    [[nodiscard]] std::vector<CellView*> viewsOf(std::span<const int> cellIds) const;
-    [[nodiscard]] std::vector<CellView*> viewsOf(const std::vector<Models::CellModel>& cells) const;
-    [[nodiscard]] std::vector<Point> positionsOf(const std::vector<Models::CellModel>& cells) const;
+    [[nodiscard]] BoardCell* find(int cellId);
+    [[nodiscard]] std::vector<BoardCell*> cellsOf(std::span<const int> cellIds);
+    [[nodiscard]] std::vector<BoardCell*> cellsOf(const std::vector<Models::CellModel>& cells);
+    [[nodiscard]] std::vector<Point> positionsOf(const std::vector<Models::CellModel>& cells);
 
     EventData::Visible_Top_Left_Cell_Get_Changed computeTopLeftCell(Point contentPosition);
     void reportTopLeftCell(Point contentPosition);
@@ -83,7 +88,9 @@ private:
     CellMarks& correctWordMarks_;
     Group& cellLayer_;
     CellMarks& hintMarks_;
-    std::vector<CellView*> cells_; ///< In the order of their ids.
+    std::deque<BoardCell> cells_; ///< In the order of their ids.
+    Engine::NearbyRows views_;
+    int coefficient_ = 1; ///< Of every letter's score.
 };
 
 } // namespace Views

@@ -19,6 +19,7 @@ namespace EffectManager = Managers::EffectManager;
 constexpr Engine::Point scoreInset{5, 2};
 constexpr double tileCornerRadius = 10;
 constexpr std::string_view correctEffectTag = "showCorrectEffect";
+constexpr double shrunkByCorrectEffect = 0.8;
 
 int opponentNumber(const Context& ui, std::optional<int> colorCode) {
     return std::clamp(colorCode.value_or(1), 1, static_cast<int>(ui.theme.playersFontColors.size()));
@@ -27,20 +28,38 @@ int opponentNumber(const Context& ui, std::optional<int> colorCode) {
 } // namespace
 
 CellView::CellView(const Context& context, const Params& params)
-    : ParentView(context, params.at, "cell" + std::to_string(params.id)), cellId_(params.id),
-      letterScore_(Data::AlphabetData::withId(params.letterId).score), scrollView_(params.scrollView),
-      fireWorks_(params.fireWorks), touchArea_(add<Rect>({.size = Size::square(theme.cellSize + theme.cellMargin)})),
-      face_(add<Group>()), cellBackGround_(face_.add<Image>(
-                               {.path = imageOf(ui, Status::Normal, {}), .size = Size::square(theme.cellSize)})),
-      letterText_(face_.add<Text>({.text = std::string(Data::AlphabetData::withId(params.letterId).letter),
+    : ParentView(context, params.cell.position(), "cell" + std::to_string(params.cell.cellId())), cell_(params.cell),
+      cellId_(params.cell.cellId()), letterScore_(Data::AlphabetData::withId(params.cell.letterId()).score),
+      scrollView_(params.scrollView), fireWorks_(params.fireWorks),
+      touchArea_(add<Rect>({.size = Size::square(theme.cellSize + theme.cellMargin)})), face_(add<Group>()),
+      cellBackGround_(
+          face_.add<Image>({.path = imageOf(ui, Status::Normal, {}), .size = Size::square(theme.cellSize)})),
+      letterText_(face_.add<Text>({.text = std::string(Data::AlphabetData::withId(params.cell.letterId()).letter),
                                    .font = theme.fontSet.koodak,
                                    .size = theme.fontSizeSet.semiBig,
                                    .color = theme.fontCellColor,
                                    .at = {0, -1}})),
       scoreText_(face_.add<Text>(
           {.font = theme.fontSet.koodak, .size = theme.fontSizeSet.normal, .color = theme.fontCellColor})) {
-    updateScore(1);
+    updateScore(params.coefficient);
+    takeLook(params.cell.look());
     touchArea_.onTouch = [this](const TouchEvent& touch) { return handleTouch(touch); };
+}
+
+/// Where the effects would have left it: a selection that is a word stays shrunk.
+void CellView::takeLook(const BoardCell::Look& look) {
+    cellStatus_ = look.status;
+    isEnabled_ = look.isEnabled;
+    if (look.filter != Status::Normal)
+        setFilter(look.filter, look.colorCode);
+    if (look.showsCorrectEffect) {
+        showsCorrectEffect_ = true;
+        face_.setScale(shrunkByCorrectEffect);
+    }
+    if (look.isHighlighted)
+        highlight();
+    if (look.isPointedAt)
+        pointAt();
 }
 
 std::string CellView::imageOf(const Context& ui, Status status, std::optional<int> colorCode) {
@@ -93,8 +112,9 @@ void CellView::showCorrectEffect() {
     showsCorrectEffect_ = true;
     face_.cancelTransitions(EffectManager::punchTag);
     face_.cancelTransitions(correctEffectTag);
-    face_.animateInTurn({{.time = 100ms, .scale = 1.1, .easing = Easing::inBack, .tag = correctEffectTag},
-                         {.time = 100ms, .scale = 0.8, .easing = Easing::inBack, .tag = correctEffectTag}});
+    face_.animateInTurn(
+        {{.time = 100ms, .scale = 1.1, .easing = Easing::inBack, .tag = correctEffectTag},
+         {.time = 100ms, .scale = shrunkByCorrectEffect, .easing = Easing::inBack, .tag = correctEffectTag}});
 }
 
 void CellView::stopCorrectEffect() {
@@ -155,10 +175,13 @@ bool CellView::handleTouch(const TouchEvent& touch) {
 }
 
 void CellView::reportTap() {
-    runtime().dispatch(EventData::Cell_Touched{.target = {*this, lifetime()}});
+    if (cell_)
+        runtime().dispatch(EventData::Cell_Touched{.target = {*cell_, cell_->lifetime()}});
     runtime().dispatch(EventData::Cancel_Hint{});
     if (tutorialPointer_) {
         tutorialPointer_->removeSelf();
+        if (cell_)
+            cell_->forgetPointer();
         runtime().dispatch(EventData::Tutorial_New_Cell_Touched{.id = cellId_});
     }
 }

@@ -32,10 +32,12 @@ struct BoardViewTest : UiTest {
         });
     }
 
-    Views::BoardView& open(int side) {
+    Views::BoardView& open(int side) { return open(side, side); }
+    Views::BoardView& open(int rows, int columns) {
         std::vector<int> letters{15, 32, 12};
-        letters.resize(static_cast<std::size_t>(side) * side, 20);
-        const Models::BoardModel model(side, side, letters);
+        letters.resize(static_cast<std::size_t>(rows) * columns, 20);
+        const Models::BoardModel model(rows, columns, letters);
+        cells.clear();
         for (const auto& [id, cell] : model.cellsData)
             cells.emplace(id, cell);
         input.setCellModelSet(cells);
@@ -65,6 +67,14 @@ struct BoardViewTest : UiTest {
         device.advance(200ms);
         device.release(grabbed + way);
     }
+    [[nodiscard]] static int cellViewsIn(const Engine::Group& board) {
+        int views = 0;
+        board.forEachDescendant([&views](Engine::DisplayObject& object) {
+            views += dynamic_cast<Views::CellView*>(&object) != nullptr ? 1 : 0;
+        });
+        return views;
+    }
+    [[nodiscard]] bool hasView(int id) const { return !allIn(stage, "cell" + std::to_string(id)).empty(); }
     bool isAtRest(int id) {
         const Engine::Transform& face = cell(id).children().at(1)->transform();
         return face == Engine::Transform();
@@ -126,6 +136,58 @@ TEST_F(BoardViewTest, AReleasedDragReportsTheTopLeftCell) {
     EXPECT_THAT(reported.back(), Pair(1, 1));
 }
 
+TEST_F(BoardViewTest, ABoardOfAnySizeHasNoMoreCellViewsThanTheStandardOne) {
+    auto& standard = open(14, 10);
+    auto& board = open(100, 100);
+    EXPECT_GT(cellViewsIn(standard), 0);
+    EXPECT_LE(cellViewsIn(board), cellViewsIn(standard));
+
+    // With the same parts of cells showing at the edges of the window, wherever the big board is scrolled.
+    const double pitch = ui.theme.cellSize + ui.theme.cellMargin;
+    for (const Point offset : {Point{0, 0}, Point{20, 40}, Point{45, 10}, Point{30, 30}, Point{10, 50}}) {
+        standard.setScaleAndScrollToPosition(1, Point{-pitch, -2 * pitch} - offset);
+        for (const double across : {2.0, 50.0, 92.0}) {
+            board.setScaleAndScrollToPosition(1, Point{-across, -across} * pitch - offset);
+            device.advance(100ms);
+            EXPECT_LE(cellViewsIn(board), cellViewsIn(standard)) << across << " " << offset.x << ", " << offset.y;
+        }
+    }
+    EXPECT_TRUE(hasView(92 * 100 + 93));
+    EXPECT_FALSE(hasView(1));
+}
+
+TEST_F(BoardViewTest, ACellThatScrollsAwayAndBackShowsWhatHappenedToItMeanwhile) {
+    auto& board = open(40);
+    tap({1, 2, 3}); // A word: the cells shrink.
+    device.advance(300ms);
+    runtime.dispatch(Change_Cell_Color{{4}, Constants::Cell_Status::Opponent, 2});
+    board.setScaleAndScrollToPosition(1, {-1000, -1000});
+    device.advance(100ms);
+    ASSERT_FALSE(hasView(1));
+    runtime.dispatch(Change_Cell_Color{{5}, Constants::Cell_Status::Opponent, 3});
+
+    board.setScaleAndScrollToPosition(1, {});
+    device.advance(100ms);
+    EXPECT_FALSE(isAtRest(1));
+    EXPECT_EQ(imageIn(cell(1)), "touched.png");
+    EXPECT_EQ(imageIn(cell(4)), "player2.png");
+    EXPECT_EQ(imageIn(cell(5)), "player3.png");
+
+    board.setScaleAndScrollToPosition(1, {-1000, -1000});
+    device.advance(100ms);
+    input.didFinishSelection(player.id); // Accepted while out of sight.
+    device.advance(1s);
+    board.setScaleAndScrollToPosition(1, {});
+    device.advance(100ms);
+    EXPECT_THAT(accepted, ElementsAre(3));
+    for (const int id : {1, 2, 3}) {
+        EXPECT_TRUE(isAtRest(id)) << id;
+        EXPECT_EQ(imageIn(cell(id)), "correct.png") << id;
+    }
+    tap({1});
+    EXPECT_THAT(touched, ElementsAre(1, 2, 3, 1));
+}
+
 TEST_F(BoardViewTest, ATapIsDrawnInTheNextFrameAndRepaintsLittle) {
     open(40);
     const int wholeScreen = device.paint();
@@ -180,13 +242,16 @@ TEST_F(BoardViewTest, APaidHintScrollsToItsWordAndPlaysItLetterByLetter) {
 }
 
 TEST_F(BoardViewTest, EveryLetterOfAVeryLongHintEndsAsThePlayersOwn) {
-    open(20);
+    auto& board = open(20);
     std::vector<int> word(18);
     std::iota(word.begin(), word.end(), 21);
     hint(word, 30);
     device.advance(5s);
-    for (const int id : word)
+    for (const int id : word) { // The word reaches beyond the screen, where the cells are made as they come in.
+        board.findSuitablePosAndScrollToIt(id, 1);
+        device.advance(100ms);
         EXPECT_EQ(imageIn(cell(id)), "correct.png") << id;
+    }
 }
 
 TEST_F(BoardViewTest, SparksComeOutOfTheCellOnAScrolledBoard) {
