@@ -44,6 +44,9 @@ void SettingsModel::loadSettings() {
         reportFailure();
     }
     protectRestoreKey();
+    // The code that the waiting text held may have gone to protected storage just now, and must not be written back.
+    if (storage_.unsavedFile)
+        storage_.unsavedFile = text();
     writeUnsaved();
 }
 
@@ -52,8 +55,12 @@ void SettingsModel::save() {
     if (data_->isFileUnreadable)
         reportFailure();
     else
-        storage_.unsavedFile = data_->values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        storage_.unsavedFile = text();
     writeUnsaved();
+}
+
+std::string SettingsModel::text() const {
+    return data_->values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 /// A folder that was full or read-only may take them by now.

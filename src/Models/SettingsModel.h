@@ -64,6 +64,7 @@ private:
 
     void protectRestoreKey();
     void writeUnsaved();
+    [[nodiscard]] std::string text() const;
     void reportFailure();
 
     Storage& storage_;

@@ -61,6 +61,19 @@ TEST_F(Settings, APlainRestoreKeyLeavesTheFileOnlyOnceItIsProtected) {
     EXPECT_EQ(restoreKeyAtNextStart(), "old");
 }
 
+TEST_F(Settings, ASaveThatWaitsForRoomLeavesOutAPlainRestoreKeyProtectedSince) {
+    file() = R"({"restoreKey":"old","themeId":2})";
+    device.vault.faults = {.firstFailing = 1};
+    device.files.faults = {.firstFailing = 1};
+    SettingsModel(storage).save();
+
+    device.vault.faults = {};
+    device.files.faults = {};
+    EXPECT_EQ(SettingsModel(storage).getProperty(SettingsModel::themeId), 2);
+    EXPECT_EQ(file(), R"({"themeId":2})");
+    EXPECT_EQ(restoreKeyAtNextStart(), "old");
+}
+
 TEST_F(Settings, ARestoreKeyIsLostNeitherToAnEmptyOneNorToAFailedWrite) {
     SettingsModel(storage).setProperty(SettingsModel::restoreKey, "first");
     SettingsModel(storage).setProperty(SettingsModel::restoreKey, "");
