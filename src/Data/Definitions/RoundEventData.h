@@ -212,13 +212,14 @@ struct Change_Letter_Score {
     int coefficient;
 };
 
-/// The next price of a booster, raised by BoosterManager after a purchase; heard by BoosterView, as is the other.
+/// The score boost's next price. Raised by BoosterManager after a purchase; heard by BoosterView.
 struct Update_Score_Boost_Cost {
     static constexpr std::string_view name = "updateScoreBoostCost";
     int cost;
     int boosterId;
 };
 
+/// The hint boost's next price. Raised by BoosterManager after a purchase; heard by BoosterView.
 struct Update_Hint_Boost_Cost {
     static constexpr std::string_view name = "updateHintBoostCost";
     int cost;
