@@ -3,6 +3,7 @@
 #include "Engine/Desktop/Host.h"
 
 #include <QApplication>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
@@ -57,9 +58,24 @@ void givePicturesPagesOfTheirOwn() {
     mallopt(M_MMAP_THRESHOLD, smallestInBytes);
 }
 
+/// The game draws every text in the one font that it registers itself, so the system's fonts are of no use to it, and
+/// reading their configuration and lists would take a quarter of the start. A configuration that the user has chosen
+/// is left to stand.
+void showFontsOfTheGameAlone() {
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
+        return;
+    FcConfig* const alone = FcConfigCreate();
+    if (!alone)
+        return;
+    if (FcConfigBuildFonts(alone))
+        FcConfigSetCurrent(alone);
+    FcConfigDestroy(alone); // The current configuration holds a reference of its own.
+}
+
 int run(const Game& game, const Options& options, char** argv) {
     catchSignals();
     givePicturesPagesOfTheirOwn();
+    showFontsOfTheGameAlone();
     QApplication::setApplicationName(QString::fromStdString(game.name));
     int onlyTheProgramName = 1;
     const auto application = connectToDisplay(onlyTheProgramName, argv);
