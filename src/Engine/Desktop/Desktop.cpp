@@ -58,24 +58,30 @@ void givePicturesPagesOfTheirOwn() {
     mallopt(M_MMAP_THRESHOLD, smallestInBytes);
 }
 
-/// The game draws every text in the one font that it registers itself, so the system's fonts are of no use to it, and
-/// reading their configuration and lists would take a quarter of the start. A configuration that the user has chosen
-/// is left to stand.
-void showFontsOfTheGameAlone() {
+/// The game draws its own texts in the one font that it registers itself; the system's fonts serve only for what a
+/// player may type that the font lacks. Reading the system's whole configuration, file by file, would take a quarter
+/// of the start, so the fonts are found through their folders and caches alone. A configuration that the user has
+/// chosen is left to stand.
+void readFontsWithoutTheirConfiguration() {
     if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
         return;
-    FcConfig* const alone = FcConfigCreate();
-    if (!alone)
+    constexpr auto folders = R"(<?xml version="1.0"?><fontconfig>
+        <dir>/usr/share/fonts</dir><dir>/usr/local/share/fonts</dir><dir prefix="xdg">fonts</dir>
+        <cachedir>/var/cache/fontconfig</cachedir><cachedir prefix="xdg">fontconfig</cachedir>
+        </fontconfig>)";
+    FcConfig* const config = FcConfigCreate();
+    if (!config)
         return;
-    if (FcConfigBuildFonts(alone))
-        FcConfigSetCurrent(alone);
-    FcConfigDestroy(alone); // The current configuration holds a reference of its own.
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(folders), FcFalse) &&
+        FcConfigBuildFonts(config))
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config); // The current configuration holds a reference of its own.
 }
 
 int run(const Game& game, const Options& options, char** argv) {
     catchSignals();
     givePicturesPagesOfTheirOwn();
-    showFontsOfTheGameAlone();
+    readFontsWithoutTheirConfiguration();
     QApplication::setApplicationName(QString::fromStdString(game.name));
     int onlyTheProgramName = 1;
     const auto application = connectToDisplay(onlyTheProgramName, argv);
