@@ -3,6 +3,7 @@
 #include "Engine/Desktop/Host.h"
 
 #include <QApplication>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
@@ -57,9 +58,30 @@ void givePicturesPagesOfTheirOwn() {
     mallopt(M_MMAP_THRESHOLD, smallestInBytes);
 }
 
+/// The game draws its own texts in the one font that it registers itself; the system's fonts serve only for what a
+/// player may type that the font lacks. Reading the system's whole configuration, file by file, would take a quarter
+/// of the start, so the fonts are found through their folders and caches alone. A configuration that the user has
+/// chosen is left to stand.
+void readFontsWithoutTheirConfiguration() {
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
+        return;
+    constexpr auto folders = R"(<?xml version="1.0"?><fontconfig>
+        <dir>/usr/share/fonts</dir><dir>/usr/local/share/fonts</dir><dir prefix="xdg">fonts</dir>
+        <cachedir>/var/cache/fontconfig</cachedir><cachedir prefix="xdg">fontconfig</cachedir>
+        </fontconfig>)";
+    FcConfig* const config = FcConfigCreate();
+    if (!config)
+        return;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(folders), FcFalse) &&
+        FcConfigBuildFonts(config))
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config); // The current configuration holds a reference of its own.
+}
+
 int run(const Game& game, const Options& options, char** argv) {
     catchSignals();
     givePicturesPagesOfTheirOwn();
+    readFontsWithoutTheirConfiguration();
     QApplication::setApplicationName(QString::fromStdString(game.name));
     int onlyTheProgramName = 1;
     const auto application = connectToDisplay(onlyTheProgramName, argv);
