@@ -55,7 +55,15 @@ TEST_F(GameSceneTest, TheHintBubbleTakesOneTouchOrGoesByItself) {
     offerHint();
     offerHint();
     EXPECT_TRUE(client.shows("یه کلمه ۵ حرفی برات پیدا کردم !!! اینجا رو لمس کن تا با دادن ۳۰ سکه بهت کمک کنم."));
+    client.drag(client.get("specialHint").contentBounds().center(), {10, 10});
     client.drag({10, 10}, client.get("specialHint").position());
+    EXPECT_EQ(acceptedOffers, 0);
+    // Nor does a finger that was already down where the bubble comes, and is lifted there.
+    const Engine::Point middle = client.get("specialHint").contentBounds().center();
+    client.runtime().dispatch(Withdraw_Special_Hint{});
+    client.press(middle);
+    offerHint();
+    client.release(middle);
     EXPECT_EQ(acceptedOffers, 0);
     client.tap("specialHint");
     EXPECT_EQ(client.find("specialHint"), nullptr);

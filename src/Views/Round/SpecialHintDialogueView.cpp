@@ -3,6 +3,8 @@
 #include "Data/Definitions/Constants.h"
 #include "Utils/ToolBox/StringTools.h"
 
+#include <utility>
+
 namespace Views {
 
 SpecialHintDialogueView::SpecialHintDialogueView(const Context& context, const Params& params)
@@ -21,10 +23,15 @@ SpecialHintDialogueView::SpecialHintDialogueView(const Context& context, const P
                .maxLines = 5,
                .lineSpacing = 0.9});
 
-    // It spends gold, so a finger that came down elsewhere and is lifted over it accepts nothing.
+    // It spends gold, so only a finger that came down on it and is lifted over it accepts: not one that came down
+    // elsewhere, nor one that was already down where it appeared. It keeps the finger that came down on it to the end.
     swallowTouches();
     onTouch = [this, accept = params.callbackFunction](const TouchEvent& touch) {
-        if (touch.phase == TouchEvent::Phase::Ended && contentBounds().contains(touch.start)) {
+        if (touch.phase == TouchEvent::Phase::Began) {
+            takeFocus();
+            isPressed_ = true;
+        } else if (touch.isOver() && std::exchange(isPressed_, false) && touch.phase == TouchEvent::Phase::Ended &&
+                   contentBounds().contains(touch.position)) {
             removeSelf();
             accept();
         }

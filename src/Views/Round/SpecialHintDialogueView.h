@@ -14,6 +14,9 @@ public:
     };
 
     SpecialHintDialogueView(const Context& context, const Params& params);
+
+private:
+    bool isPressed_ = false; ///< By a finger that came down on it.
 };
 
 } // namespace Views
