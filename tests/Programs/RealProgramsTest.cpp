@@ -10,7 +10,14 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-struct RealPrograms : testing::Test, RealGame {};
+struct RealPrograms : testing::Test, RealGame {
+    /// The name of the pointer's shape over an object, once the window has had the time to set it.
+    std::string pointAt(std::string_view id) {
+        display.moveMouse(pixelsOf(id).center());
+        QThread::msleep(300);
+        return display.cursorName();
+    }
+};
 
 TEST_F(RealPrograms, ANewcomerLogsInAndSeesTheMainMenu) {
     const Ids menu{"header", "friendButton"}; // The mentor floats at random over the other buttons.
@@ -45,34 +52,63 @@ TEST_F(RealPrograms, ARoundIsPlayedWithTheMouseToItsResult) {
     EXPECT_EQ(account.totalScore, word.score);
 }
 
-TEST_F(RealPrograms, ThePointerIsAnIBeamOnlyOverAFieldBeingEdited) {
-    const auto pointAt = [&](std::string_view id) {
-        display.moveMouse(pixelsOf(id).center());
-        QThread::msleep(300);
-        return display.cursorName();
-    };
+TEST_F(RealPrograms, ThePointerIsAnIBeamOverATextFieldAndAnArrowElsewhere) {
     logIn();
+    EXPECT_EQ(pointAt("header"), "left_ptr");
+    EXPECT_EQ(pointAt("friendButton"), "left_ptr");
     click("friendButton");
     twin.wait(1s);
     click("tab2");
     twin.wait(1s);
     waitUntilShown({"searchField"});
-    EXPECT_EQ(pointAt("searchField"), "left_ptr");
+    EXPECT_EQ(pointAt("searchField"), "text");
+    EXPECT_EQ(pointAt("backButton"), "left_ptr");
 
     click("searchField");
     QThread::msleep(300);
-    EXPECT_EQ(pointAt("searchField"), "text");
+    EXPECT_EQ(display.cursorName(), "text");
     display.type("nima", {"Return"});
     twin.type("nima");
     twin.pressReturn();
     twin.wait(1s);
-    EXPECT_EQ(pointAt("searchField"), "left_ptr");
+    // The editor closed under a pointer that stood still, over a field that is still there.
+    EXPECT_EQ(display.cursorName(), "text");
+    EXPECT_EQ(pointAt("backButton"), "left_ptr");
 
     click("backButton");
     waitForMainMenu();
     EXPECT_EQ(pointAt("gameRequestButton"), "left_ptr");
     EXPECT_EQ(pointAt("header"), "left_ptr");
     finish();
+}
+
+TEST_F(RealPrograms, ANewcomersNameFieldTakesAnIBeamAndTheMenuAnArrowAfterIt) {
+    // Still under the name that the server gave, which the menu asks to change.
+    addPlayer("Player42");
+    startServer();
+    // The game waits on its loading scene, so that the field comes in under a pointer that stands still.
+    server->signal(SIGSTOP);
+    startGame();
+    twin.start();
+    twin.waitFor<Scenes::MainMenuScene>();
+    twin.wait(1s);
+    display.moveMouse(pixelsOf("nameField").center());
+    QThread::msleep(300);
+    EXPECT_EQ(display.cursorName(), "left_ptr");
+    server->signal(SIGCONT);
+    waitUntilShown({"nameField"});
+    QThread::msleep(300);
+    EXPECT_EQ(display.cursorName(), "text");
+    EXPECT_EQ(pointAt("confirmButton"), "left_ptr");
+
+    click("nameField");
+    display.type("nima");
+    twin.type("nima");
+    click("confirmButton");
+    twin.wait(1s);
+    waitUntilShown({"header", "friendButton"});
+    EXPECT_EQ(pointAt("header"), "left_ptr");
+    EXPECT_EQ(finish().name, "nima");
 }
 
 } // namespace

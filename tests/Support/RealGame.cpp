@@ -51,15 +51,18 @@ Server::Account RealGame::finish() {
     return Server::AccountFile(serverFolder.path().toStdString()).load().byId.rbegin()->second;
 }
 
-void RealGame::logIn() {
-    twin.account().name = "نیما";
+void RealGame::addPlayer(const std::string& name) {
+    twin.account().name = name;
     twin.account().finishTutorial();
     // Both servers get the same accounts and the same luck from here on, so that they deal the same board.
     twin.account().udid = twin.system.reported.deviceId = "5f0c8a52-7d1e-4b6a-9c3f-2e8d4a1b7c90";
     std::ofstream(gameFolder.filePath("device-id").toStdString()) << twin.account().udid;
     Server::AccountFile(serverFolder.path().toStdString()).save(twinServer.world().accounts);
     twinServer.world().random.seed(rules.seed);
+}
 
+void RealGame::logIn() {
+    addPlayer("نیما");
     startServer();
     startGame();
     twin.start();

@@ -30,7 +30,9 @@ struct RealGame {
     static QString programPath(const std::string& name);
     void startServer();
     void startGame();
-    /// Starts both as a player who has finished the tutorial, and waits for the main menu.
+    /// Gives both servers the account of a player who has finished the tutorial, under this name.
+    void addPlayer(const std::string& name);
+    /// Starts both as such a player, and waits for the main menu.
     void logIn();
     /// Presses play in the main menu, and waits for the board.
     void joinRound();

@@ -2,13 +2,16 @@
 
 #include "Engine/Core/Dispatcher.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Desktop/PointerShape.h"
 #include "Engine/Input/TouchRouter.h"
 #include "Engine/Rendering/Conversions.h"
 #include "Engine/Rendering/Renderer.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -29,6 +32,8 @@ bool isBackKey(const QKeyEvent& event) {
 Window::Window() {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(50, 50);
+    // For the pointer's shape, which follows what is under it.
+    setMouseTracking(true);
     frames_.setTimerType(Qt::PreciseTimer);
     frames_.callOnTimeout(this, &Window::runFrame);
 }
@@ -91,6 +96,7 @@ void Window::mousePressEvent(QMouseEvent* event) {
 void Window::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons().testFlag(Qt::LeftButton))
         runtime_->touches().move(fingerAt(*event));
+    shapePointer(event->position());
 }
 
 void Window::mouseReleaseEvent(QMouseEvent* event) {
@@ -169,11 +175,27 @@ void Window::render() {
     stillFrames_ = damage.isEmpty() && !isTouched ? std::min(stillFrames_ + 1, stillFramesBeforeResting) : 0;
     for (const QRect& patch : damage)
         update(pixelsToWindow.mapRect(QRectF(patch)).toAlignedRect());
+    // What is under a pointer that stands still may change too, as when an overlay closes.
+    if (!damage.isEmpty() && underMouse())
+        shapePointer(mapFromGlobal(QCursor::pos().toPointF()));
 }
 
 Point Window::fingerAt(const QMouseEvent& event) const {
-    const QPointF position = contentToWindow().inverted().map(event.position());
-    return {position.x(), position.y()};
+    return contentAt(event.position());
+}
+
+Point Window::contentAt(QPointF position) const {
+    const QPointF content = contentToWindow().inverted().map(position);
+    return {content.x(), content.y()};
+}
+
+void Window::shapePointer(QPointF position) {
+    const Qt::CursorShape shape = pointerShapeAt(*runtime_, contentAt(position));
+    if (shape != cursor().shape())
+        setCursor(shape);
+    // Qt hands the shape to the child that the pointer last entered, which may be an editor that has closed since.
+    if (QWindow* handle = windowHandle())
+        handle->setCursor(shape);
 }
 
 } // namespace Engine

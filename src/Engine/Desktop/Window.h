@@ -44,6 +44,8 @@ private:
     void runFrame();
     void render();
     [[nodiscard]] Point fingerAt(const QMouseEvent& event) const;
+    [[nodiscard]] Point contentAt(QPointF position) const;
+    void shapePointer(QPointF position);
 
     Runtime* runtime_ = nullptr;
     QTimer frames_;
