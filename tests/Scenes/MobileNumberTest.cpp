@@ -141,5 +141,35 @@ TEST_F(MobileNumber, TheGateComesBackAtTheSameStepAfterANoticeTookItsPlace) {
     client.waitFor<Scenes::MainMenuScene>();
 }
 
+// While a round that has been left waits for its end, the connection is kept up, and a loss ends every wait without a
+// word. When the server has taken the code and its answer is lost so, the code entry, which has no cancel button and
+// no way back to the number, refuses the code for good; only a restart leaves it.
+TEST_F(MobileNumber, ACodeTakenByTheServerWhoseAnswerIsLostLeavesOnlyARestart) {
+    client.logIn();
+    const Engine::Scope round(client.runtime());
+    client.app().network.connection().keepConnected(round, [](int) {});
+    client.click("settingsButton");
+    enter(number);
+    const std::string code(client.account().pendingCode);
+    server.dropNext(Player_Verify_Mobile_Number);
+    enter(code);
+    server.cut(client);
+    client.waitUntil([this] { return !client.isWaiting(); }, "the end of the wait");
+    EXPECT_EQ(client.account().mobileNumber, number);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_TRUE(client.shows(codePrompt));
+        EXPECT_FALSE(client.find("cancelButton"));
+        enter(code);
+        client.waitForText("کد وارد شده درست نیست.");
+        client.clickText("باشه");
+    }
+
+    client.start();
+    client.waitFor<Scenes::MainMenuScene>();
+    client.wait(1s);
+    EXPECT_EQ(client.overlayName(), "");
+}
+
 } // namespace
 } // namespace Tests

@@ -36,6 +36,10 @@ void RandomPlayer::doAnything() {
 }
 
 void RandomPlayer::headForProfile() {
+    if (isAtSpentCodeEntry() && dice_.chance(0.2)) {
+        restart();
+        return;
+    }
     const bool isClear = client_.overlayName().empty() && client_.find("pointer") == nullptr;
     const bool hasTapped = isClear && dice_.chance(0.7) && (tap("profile") || tap("backButton") || tap("cancelButton"));
     if (!hasTapped && !(dice_.chance(0.7) && doTheTask()))
@@ -90,8 +94,12 @@ std::string RandomPlayer::fittingText(std::string_view fieldId) {
         return rig_.otherAccount.inviteCode;
     if (fieldId != "textField")
         return dice_.oneOf({"سارا", "آرش", "ا", "Nima"});
-    if (client_.shows("تاییدیه"))
-        return client_.account().pendingCode;
+    if (client_.shows("تاییدیه")) {
+        // What was sent stays in the messages of the phone.
+        if (const auto& code = client_.account().pendingCode; !code.empty())
+            sentCode_ = code;
+        return sentCode_;
+    }
     return dice_.chance(0.5) ? rig_.otherAccount.mobileNumber : "09120000002";
 }
 
@@ -166,15 +174,22 @@ void RandomPlayer::goAway() {
     client_.resume();
 }
 
-/// A hostile server may leave the player with nothing else to do. Otherwise a player who may be stuck stays put, so
-/// that no restart hides it.
+/// A hostile server may leave the player with nothing else to do, and so may the code entry. Otherwise a player who may
+/// be stuck stays put, so that no restart hides it.
 bool RandomPlayer::wantsToRestart() {
     if (std::exchange(scene_, client_.sceneName()) != client_.sceneName())
         arrivedAt_ = rig_.now;
     const bool isInRound = client_.isOn<Scenes::GameScene>() && !client_.isWaiting();
     if (rig_.now - arrivedAt_ < (isInRound ? rig_.plan.server.roundLength + 10s : 30s))
         return dice_.chance(0.002);
-    return rig_.plan.hasHostileServer && dice_.chance(0.03);
+    return (rig_.plan.hasHostileServer || isAtSpentCodeEntry()) && dice_.chance(0.03);
+}
+
+/// The code entry leads only on to a verified code, and the server takes a code once. If its answer to the right code
+/// is lost, nothing on the screen goes anywhere: no cancel button, no way back to the number.
+bool RandomPlayer::isAtSpentCodeEntry() const {
+    return client_.shows("تاییدیه") && !client_.isWaiting() && !sentCode_.empty() &&
+           client_.account().pendingCode.empty();
 }
 
 void RandomPlayer::restart() {

@@ -13,7 +13,8 @@ public:
     std::function<void(const std::vector<std::string>& ids)> onRelease;
 
     void doAnything();
-    /// What a player does who wants to get through whatever is on the screen to the profile, without a restart.
+    /// What a player does who wants to get through whatever is on the screen to the profile, without a restart unless
+    /// nothing else leads on.
     void headForProfile();
 
 private:
@@ -30,12 +31,14 @@ private:
     void useKeys();
     void goAway();
     bool wantsToRestart();
+    [[nodiscard]] bool isAtSpentCodeEntry() const;
     void restart();
 
     Rig& rig_;
     Tests::Client& client_;
     Dice& dice_;
     std::map<std::string, int> tried_; ///< By the screen and the control.
+    std::string sentCode_;             ///< The last verification code that the server sent.
     std::string_view scene_;
     Engine::Duration arrivedAt_{};
 };

@@ -63,7 +63,7 @@ void Run::sendNotice() {
 }
 
 /// Wherever the run has left the player, a good network must be enough to get out, to the menu and from there to the
-/// profile, which takes an answer from the server.
+/// profile, which takes an answer from the server. The player restarts only where nothing else leads on.
 void Run::expectWayOut() {
     rig.note("all is well from now on");
     if (badNetwork_)
