@@ -50,6 +50,8 @@ constexpr auto rows = std::to_array<Row>({
     {"Peak memory in a round", "RealRound/peak", "MB", atMost(64), "empty Qt window", "StartUp/emptyPeak"},
     {"Still screen (profile), painted", "StillScreen/painted", "pixels", atMost(0)},
     {"Still screen with music, one core", "StillScreen/load", "%", atMost(1)},
+    {"Untouched round, opponents playing", "UntouchedRound/game", "%", atMost(2), "Tanglet, timed",
+     "UntouchedRound/tanglet"},
     {"Scrolling window, frames a second", "RealRound/rate", ""},
     {"The same, 99th-percentile interval", "RealRound/p99", "ms"},
     {"Opening a screen, 405x720", "FirstOpening/405/720/worst", "ms"},
