@@ -47,10 +47,12 @@ Words=tanglet:en/words
 )";
 }
 
-/// Both at once, over the same seconds, so that a busy machine weighs on both alike.
+/// Both at once, over the same seconds, so that a busy machine weighs on both alike. With the player's gold as the
+/// argument: a player who can afford a hint sees the hint button shake all through the round, one who cannot does not.
 void UntouchedRound(benchmark::State& state) {
     constexpr auto watched = 10s;
     RealGame real({405, 720}, withOpponents);
+    real.twin.account().gold = static_cast<int>(state.range(0));
     real.logIn();
     real.joinRound();
 
@@ -78,11 +80,12 @@ void UntouchedRound(benchmark::State& state) {
     state.counters["game"] = game.median();
     if (tanglet)
         state.counters["tanglet"] = baseline.median();
-    real.display.picture().save(QString::fromStdString(Engine::Files::locateAsset("untouched-round.png")));
+    const std::string gold = std::to_string(state.range(0));
+    real.display.picture().save(QString::fromStdString(Engine::Files::locateAsset("untouched-round-" + gold + ".png")));
     if (tangletDisplay)
         tangletDisplay->picture().save(QString::fromStdString(Engine::Files::locateAsset("untouched-tanglet.png")));
 }
-BENCHMARK(UntouchedRound)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(UntouchedRound)->ArgName("gold")->Arg(500)->Arg(0)->Iterations(5)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Benchmarks
