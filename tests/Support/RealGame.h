@@ -12,7 +12,8 @@ namespace Tests {
 struct RealGame {
     using Ids = std::initializer_list<std::string_view>;
 
-    /// A round has one seat, so that both games go alike, and ends after the first word.
+    /// A round has one seat, so that both games go alike, and ends after the first word. The board's size is the
+    /// twin server's, set before startServer().
     static constexpr Server::Settings rules{.seed = 7, .seats = 1, .roundLength = 3000s, .roundWords = 1};
 
     explicit RealGame(Engine::PixelSize screen = {405, 720}) : twin(twinServer, screen) {}
