@@ -92,7 +92,7 @@ constexpr auto rows = std::to_array<Row>({
     {"Opening a screen, 1080x1920", "FirstOpening/1080/1920/worst", "ms", atMost(33)},
     {"Decoding a round's result", "DecodeResult", "ms", times(1.3), "bare reader", "ReadResultWithGeneratedCodeAlone"},
     {"Loading the dictionary", "DictionaryLoad", "ms", times(0.1), "hash set", "DictionaryLoadAsHashSet"},
-    {"The same, beside a succinct trie", "DictionaryLoad", "ms", std::nullopt, "succinct trie",
+    {"The same, beside a succinct trie", "DictionaryLoad", "ms", times(1), "succinct trie",
      "DictionaryLoadAsSuccinctTrie"},
     {"The dictionary's size", "DictionaryLoad/size", "MB", atMost(8)},
     {"The same, beside a succinct trie", "DictionaryLoad/size", "MB", std::nullopt, "succinct trie",
