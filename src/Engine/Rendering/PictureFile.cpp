@@ -37,7 +37,7 @@ void widen(const png_byte* rgb, QRgb* out, int width) {
 /// Reads what the asset builder writes: eight bits a channel, RGB or RGBA, not interlaced. False for any other file,
 /// and for one that libpng gives up on. libpng leaves by `longjmp`, so nothing here may own anything.
 bool readRows(png_structp png, png_infop info, const QRect& part, QImage& image, std::vector<png_byte>& row) {
-    if (setjmp(png_jmpbuf(png)))
+    if (setjmp(png_jmpbuf(png))) // NOLINT(modernize-avoid-setjmp-longjmp): libpng has no other way to report a fault.
         return false;
     png_read_info(png, info);
     png_uint_32 width = 0;
@@ -47,8 +47,9 @@ bool readRows(png_structp png, png_infop info, const QRect& part, QImage& image,
     int interlace = 0;
     png_get_IHDR(png, info, &width, &height, &depth, &type, &interlace, nullptr, nullptr);
     const bool hasAlpha = type == PNG_COLOR_TYPE_RGB_ALPHA;
+    const QRect whole(0, 0, static_cast<int>(width), static_cast<int>(height));
     if (depth != 8 || interlace != PNG_INTERLACE_NONE || (type != PNG_COLOR_TYPE_RGB && !hasAlpha) ||
-        png_get_valid(png, info, PNG_INFO_tRNS) || !QRect(0, 0, int(width), int(height)).contains(part))
+        png_get_valid(png, info, PNG_INFO_tRNS) != 0 || !whole.contains(part))
         return false;
 
     // Pixels with alpha are kept in the file's order of channels and premultiplied afterwards, all at once, which Qt
@@ -57,7 +58,7 @@ bool readRows(png_structp png, png_infop info, const QRect& part, QImage& image,
     if (image.isNull())
         return false;
     const int channels = hasAlpha ? 4 : 3;
-    const bool isWholeRow = hasAlpha && part.width() == int(width);
+    const bool isWholeRow = hasAlpha && part.width() == whole.width();
     row.resize(png_get_rowbytes(png, info));
     for (int y = 0; y <= part.bottom(); ++y) {
         if (y < part.top()) {
