@@ -159,8 +159,12 @@ void playAWhile(RealGame& real) {
     returnFrom("result");
 }
 
+/// On a board of range(0) columns and range(1) rows, in the second round and after visits to other screens, while a
+/// finger drags the board round.
 void RealRound(benchmark::State& state) {
     RealGame real;
+    real.twinServer.settings().boardColumns = static_cast<int>(state.range(0));
+    real.twinServer.settings().boardRows = static_cast<int>(state.range(1));
     real.logIn();
     playAWhile(real);
     real.joinRound();
@@ -177,7 +181,7 @@ void RealRound(benchmark::State& state) {
                       {"rate", 1000 / intervals.mean()},
                       {"p99", intervals.percentile(99)}};
 }
-BENCHMARK(RealRound)->Iterations(600);
+BENCHMARK(RealRound)->Args({10, 14})->Args({40, 40})->Args({80, 80})->Args({100, 100})->Iterations(600);
 
 /// The profile, with the music playing. The main menu is never still: its lottery cards take turns.
 void StillScreen(benchmark::State& state) {

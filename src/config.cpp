@@ -33,14 +33,15 @@ Engine::DisplayConfig display(Engine::PixelSize screen, const Data::Settings& se
     const int width = isTallerThanTwoByThree ? 320 : 480 * screen.width / screen.height;
     const int height = isTallerThanTwoByThree ? 320 * screen.height / screen.width : 480;
 
-    Engine::DisplayConfig config{.content = {static_cast<double>(width), static_cast<double>(height)},
-                                 .framesPerSecond = 60,
-                                 .imageSuffixes = {{"@2x", 1.5}},
-                                 .background = Data::ColorsAndFonts::colorSet.C191d2c,
-                                 .accent = Data::ColorsAndFonts::colorSet.Cf7d15c};
-    if (settings._imageQuality == "HD")
-        config.imageSuffixes.push_back({"@4x", 3});
-    return config;
+    // The sharper set has "@4x" from 3 pixels a unit. In the other, the overlays' panels come also at the size at which
+    // a screen 1080 pixels wide, the commonest, shows them, so that their first frame there need not scale them.
+    using Suffix = Engine::DisplayConfig::ImageSuffix;
+    const Suffix sharpest = settings._imageQuality == "HD" ? Suffix{"@4x", 3} : Suffix{"@1080w", 1080.0 / 320};
+    return {.content = {static_cast<double>(width), static_cast<double>(height)},
+            .framesPerSecond = 60,
+            .imageSuffixes = {{"@2x", 1.5}, sharpest},
+            .background = Data::ColorsAndFonts::colorSet.C191d2c,
+            .accent = Data::ColorsAndFonts::colorSet.Cf7d15c};
 }
 
 } // namespace Config

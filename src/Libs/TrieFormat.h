@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
 /// The flat form of a trie, shared by its builder and its reader: a header, then the nodes.
-/// It is written by the same build that reads it, so it uses the machine's own byte order and hash.
+/// It is written by the same build that reads it, so it uses the machine's own byte order.
 namespace Libs::TrieFormat {
 
 inline constexpr std::array<char, 8> magic{'T', 'L', 'K', 'T', 'R', 'I', 'E', '2'};
@@ -40,8 +40,24 @@ inline std::optional<std::uint32_t> freshOf(std::string_view text) {
     return number;
 }
 
+/// Fletcher's sums over whole words: a flipped bit or two swapped words change it, and it runs as fast as the memory
+/// can be read, a fraction of the time that reading the file takes.
 inline std::uint64_t checksumOf(std::string_view body) {
-    return std::hash<std::string_view>{}(body);
+    std::uint64_t sum = 0;
+    std::uint64_t sumOfSums = 0;
+    const auto add = [&](std::uint64_t word) {
+        sum += word;
+        sumOfSums += sum;
+    };
+    std::size_t at = 0;
+    for (std::uint64_t word = 0; at + sizeof word <= body.size(); at += sizeof word) {
+        std::memcpy(&word, body.data() + at, sizeof word);
+        add(word);
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, body.data() + at, body.size() - at);
+    add(rest);
+    return (sum ^ body.size()) * 0x9e3779b97f4a7c15ULL ^ sumOfSums;
 }
 
 } // namespace Libs::TrieFormat

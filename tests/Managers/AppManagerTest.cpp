@@ -3,6 +3,9 @@
 #include "Data/Definitions/EventData.h"
 #include "Data/Definitions/NetworkEventTypesData.h"
 #include "Data/Settings.h"
+#include "Engine/Headless/Device.h"
+#include "Engine/Rendering/AssetIndex.h"
+#include "Engine/Rendering/PictureFile.h"
 #include "Engine/Scenes/Scene.h"
 #include "Libs/FlurryLibrary.h"
 #include "Managers/EffectManager.h"
@@ -41,6 +44,15 @@ TEST(Display, TheContentAreaKeepsTheScreensShape) {
     for (const auto& [screen, content] : cases)
         EXPECT_EQ(Config::display(screen, {}).content, content) << screen.width << 'x' << screen.height;
     EXPECT_THAT(Config::display({1080, 1920}, {._imageQuality = "HD"}).imageSuffixes, SizeIs(2));
+}
+
+TEST(Display, AScreen1080PixelsWideHasAnOverlaysPanelAtTheSizeThatItShowsIt) {
+    Engine::Device device;
+    const Engine::DisplayConfig config = Config::display({1080, 1920}, {});
+    Engine::AssetIndex assets(device.boot(config));
+    const double scale = 1080 / config.content.width;
+    const QString panel = assets.imageFile("Assets/Theme1/Overlay/alertBackground.png", scale);
+    EXPECT_EQ(Engine::pictureSize(panel), QSize(1080, qRound(config.content.height * scale)));
 }
 
 TEST_F(AppFrame, RemindersExistOnlyInTheBackgroundAndTheTimeAwayIsReported) {

@@ -27,11 +27,13 @@ QString RealGame::programPath(const std::string& name) {
 }
 
 void RealGame::startServer() {
+    const Server::Settings& board = twinServer.settings();
     server.emplace(programPath("tiluka-server"),
                    QStringList{"--port", "0", "--data-dir", serverFolder.path(), "--seed", QString::number(rules.seed),
                                "--seats", QString::number(rules.seats), "--round-seconds",
                                QString::number(rules.roundLength.count()), "--round-words",
-                               QString::number(rules.roundWords)},
+                               QString::number(rules.roundWords), "--board",
+                               QString("%1x%2").arg(board.boardColumns).arg(board.boardRows)},
                    display.environment());
     address = server->readLine().section(' ', -1);
 }

@@ -18,7 +18,8 @@ struct RealGame {
     explicit RealGame(Engine::PixelSize screen = {405, 720}, const Server::Settings& rules = alone)
         : rules(rules), twinServer(rules), twin(twinServer, screen) {}
 
-    /// Of both servers. Only the options that the stand-in's command line takes are handed to the real one.
+    /// Of both servers. Only the options that the stand-in's command line takes are handed to the real one; the
+    /// board's size is the twin server's, set before startServer().
     const Server::Settings rules;
     Support::StandIn twinServer;
     Client twin;

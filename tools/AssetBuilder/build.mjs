@@ -2,7 +2,7 @@
 import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
-import { mkdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { mkdir, open, readFile, rm, writeFile } from 'node:fs/promises';
 import { availableParallelism } from 'node:os';
 import path from 'node:path';
 import { parseArgs, promisify } from 'node:util';
@@ -23,9 +23,12 @@ const { values: options } = parseArgs({
 const manifestFile = path.join(options.work, 'manifest.json');
 /**
  * Rows stored as they are, with no prediction from their neighbours: such a file is about as small as the renderer's,
- * and the game reads it in half the instructions. Every pixel stays as it was rendered.
+ * and the game reads it in half the instructions. Every pixel stays as it was rendered. A picture with an alpha channel
+ * is mostly long runs of clear pixels, which the quickest compression level leaves in matches that inflate in half the
+ * instructions of the thorough one's, for a file half as large again; an opaque one reads faster at the thorough level.
  */
-const encoding = ['-quiet', '-force', '-nb', '-nc', '-np', '-f0', '-zc9', '-zm8', '-zs0'];
+const encoding = ['-quiet', '-force', '-nb', '-nc', '-np', '-f0', '-zm8', '-zs0'];
+const level = { opaque: '-zc9', withAlpha: '-zc1' };
 const fontConfigFile = path.resolve(options.work, 'fonts.conf');
 
 /** Shows the renderer the game's font and no other, so that the images are the same on every machine. */
@@ -45,6 +48,19 @@ async function readManifest() {
     }
 }
 
+/** From the colour type in the PNG's header, which follows its 8-byte signature and the header's own 8 bytes. */
+async function hasAlpha(file) {
+    const colourTypeAt = 25;
+    const colourTypeHasAlpha = 4;
+    const handle = await open(file);
+    try {
+        const { buffer } = await handle.read(Buffer.alloc(1), 0, 1, colourTypeAt);
+        return (buffer[0] & colourTypeHasAlpha) !== 0;
+    } finally {
+        await handle.close();
+    }
+}
+
 async function produce({ name, content, pixels }) {
     const file = path.join(options.output, name);
     await mkdir(path.dirname(file), { recursive: true });
@@ -59,7 +75,8 @@ async function produce({ name, content, pixels }) {
     rendering.child.stdin.on('error', () => {});
     rendering.child.stdin.end(content);
     await rendering;
-    return promisify(execFile)(options.optipng, [...encoding, file]);
+    const compression = (await hasAlpha(file)) ? level.withAlpha : level.opaque;
+    return promisify(execFile)(options.optipng, [...encoding, compression, file]);
 }
 
 async function forEachInParallel(items, action) {
@@ -82,7 +99,7 @@ const outputs = [
 ];
 const fontHash = createHash('sha256').update(font);
 const hashOf = ({ content, pixels }) =>
-    fontHash.copy().update(JSON.stringify({ pixels, encoding })).update(content).digest('hex');
+    fontHash.copy().update(JSON.stringify({ pixels, encoding, level })).update(content).digest('hex');
 const wanted = Object.fromEntries(outputs.map((output) => [output.name, hashOf(output)]));
 const made = await readManifest();
 

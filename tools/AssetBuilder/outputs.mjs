@@ -19,11 +19,22 @@ async function modulesIn(root, folder) {
     return (await Promise.all(found)).flat();
 }
 
-function outputsOf(name, declared, quality) {
+/**
+ * A picture of the screen's size, an overlay's panel, is also kept at the size at which a screen 1080 pixels wide shows
+ * it, so that such a screen's first frame of an overlay need not scale it up. The sharper set's next file serves there.
+ */
+const widthOfCommonScreens = 1080;
+const atScreenSize = { SD: '@1080w' };
+
+function outputsOf(name, declared, quality, screen) {
     if (name.endsWith('.json')) {
         return [{ name, content: JSON.stringify(declared, null, 2) }];
     }
-    return Object.entries(densities[quality]).map(([suffix, density]) => ({
+    const wanted = Object.entries(densities[quality]);
+    if (atScreenSize[quality] && declared.width === screen.width && declared.height === screen.height) {
+        wanted.push([atScreenSize[quality], widthOfCommonScreens / screen.width]);
+    }
+    return wanted.map(([suffix, density]) => ({
         name: name.replace(/\.png$/, `${suffix}.png`),
         content: declared.svg,
         pixels: { width: Math.round(declared.width * density), height: Math.round(declared.height * density) },
@@ -32,6 +43,7 @@ function outputsOf(name, declared, quality) {
 
 /** Every file as {name, content}. An image's content is its SVG, and it has a size in `pixels`. */
 export async function collectOutputs(artFolder, quality) {
+    const { screen } = await import(pathToFileURL(path.resolve(artFolder, 'common/frames.mjs')));
     const themes = (await readdir(artFolder)).filter((name) => /^Theme\d+$/.test(name));
     const modules = (await Promise.all(themes.map((theme) => modulesIn(artFolder, theme)))).flat();
     const outputs = [];
@@ -39,7 +51,7 @@ export async function collectOutputs(artFolder, quality) {
         const { default: files } = await import(pathToFileURL(path.resolve(artFolder, module)));
         const folder = module.replace(/\.mjs$/, '');
         for (const [name, declared] of Object.entries(files)) {
-            outputs.push(...outputsOf(`${folder}/${name}`, declared, quality));
+            outputs.push(...outputsOf(`${folder}/${name}`, declared, quality, screen));
         }
     }
     return outputs;

@@ -1,6 +1,7 @@
 #include "Engine/Desktop/Host.h"
 
 #include "Engine/Core/Dispatcher.h"
+#include "Engine/Rendering/PictureFile.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -41,7 +42,7 @@ protected:
 Host::Host(const Game& game, const Options& options)
     : files_(options.dataFolder), system_(files_, options.platform, game.version), keyring_(game.name) {
     window_.setWindowTitle(QString::fromStdString(game.title));
-    window_.setWindowIcon(QPixmap(QString::fromStdString(Files::locateAsset(game.iconAsset)), "PNG"));
+    window_.setWindowIcon(QPixmap::fromImage(readPicture(QString::fromStdString(Files::locateAsset(game.iconAsset)))));
     window_.setSizeInPixels(options.size.value_or(sizeToFit(*window_.screen())));
 
     runtime_ =

@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/AssetIndex.h"
 #include "Engine/Rendering/Conversions.h"
+#include "Engine/Rendering/PictureFile.h"
 #include "Engine/Rendering/ShapedText.h"
 #include "Engine/Rendering/Trimmed.h"
 
@@ -53,8 +54,19 @@ QImage RasterCache::picture(const Picture& picture, QSize size) {
     if (const QImage* known = images_.object(key))
         return *known;
 
-    const QImage whole = original(picture.path);
-    return remember(key, whole.isNull() ? whole : resampled(whole, partShown(picture, whole.size(), size), size));
+    const Key wholeFile{.path = picture.path};
+    if (const QImage* kept = images_.object(wholeFile))
+        return remember(key, kept->isNull() ? *kept : resampled(*kept, partShown(picture, kept->size(), size), size));
+    const QString file = assets_.imageFile(picture.path, scale_);
+    const QSize whole = file.isEmpty() ? QSize() : pictureSize(file);
+    if (qsizetype{4} * whole.width() * whole.height() <= largestOriginalKept_) {
+        const QImage original = remember(wholeFile, whole.isEmpty() ? QImage() : readPicture(file, QRect({}, whole)));
+        return remember(key, original.isNull() ? original : resampled(original, partShown(picture, whole, size), size));
+    }
+    // A background, wanted at one size: only the part that is shown is read, and it need not be copied again.
+    const QRect part = partShown(picture, whole, size);
+    const QImage shown = part.isEmpty() ? QImage() : readPicture(file, part);
+    return remember(key, shown.isNull() || shown.size() == size ? shown : resampled(shown, shown.rect(), size));
 }
 
 QImage RasterCache::text(const ShapedText& text, Color color, double pixelsPerUnit) {
@@ -73,19 +85,6 @@ QImage RasterCache::text(const ShapedText& text, Color color, double pixelsPerUn
     text.draw(painter, color);
     painter.end();
     return remember(key, trimmed(image));
-}
-
-QImage RasterCache::original(const std::string& path) {
-    const Key key{.path = path};
-    if (const QImage* known = images_.object(key))
-        return *known;
-
-    const QString file = assets_.imageFile(path, scale_);
-    // Naming the format spares Qt from loading its plugins to ask them.
-    QImage image = file.isEmpty() ? QImage() : QImage(file, "PNG");
-    image.setDevicePixelRatio(1); // Qt takes "@2x" in the name as a wish to have it drawn at half its size.
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return image.sizeInBytes() <= largestOriginalKept_ ? remember(key, image) : image;
 }
 
 QImage RasterCache::remember(const Key& key, const QImage& image) {

@@ -38,8 +38,6 @@ private:
         }
     };
 
-    /// The whole file, as it is.
-    QImage original(const std::string& path);
     QImage remember(const Key& key, const QImage& image);
 
     AssetIndex& assets_;
