@@ -3,6 +3,7 @@
 
 #include "CirclingFinger.h"
 #include "Engine/Rendering/Renderer.h"
+#include "ProcessorTime.h"
 #include "Samples.h"
 #include "Support/RealGame.h"
 
@@ -13,7 +14,6 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -48,15 +48,6 @@ double peakMemoryOf(const Program& program) {
     double kibibytes = 0;
     Engine::require(static_cast<bool>(status >> kibibytes), "The program's memory cannot be read.");
     return kibibytes * 1024 / 1e6;
-}
-
-/// Of all its threads, in seconds.
-double processorTimeSoFar(const Program& program) {
-    clockid_t clock{};
-    timespec time{};
-    Engine::require(clock_getcpuclockid(program.id(), &clock) == 0 && clock_gettime(clock, &time) == 0,
-                    "The program's processor time cannot be read.");
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 /// For xdotool: drags the board round as the headless round does, for a minute or more.

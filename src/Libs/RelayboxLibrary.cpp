@@ -36,7 +36,8 @@ constexpr auto always = [](const auto&) { return true; };
 
 RelayboxLibrary::RelayboxLibrary(Engine::Runtime& runtime, std::function<void(const std::string&)> messageHandler)
     : runtime_(runtime), messageHandler_(std::move(messageHandler)), scope_(runtime), reconnection_(runtime) {
-    scope_.eachFrame([this](Engine::Duration) { enterFrame(); });
+    // The network wakes the host when something arrives.
+    scope_.eachFrameThatRuns([this](Engine::Duration) { enterFrame(); });
 }
 
 bool RelayboxLibrary::connect(std::string serverAddress, std::uint16_t portNumber) {

@@ -18,7 +18,8 @@ NetworkManager::NetworkManager(Engine::Runtime& runtime, const Data::Settings& s
                                SettingsModel::Storage& storage, Alerts& alerts, const Models::PlayerModel& mainPlayer)
     : runtime_(runtime), storage_(storage), alerts_(alerts), mainPlayer_(mainPlayer), scope_(runtime),
       connection_(runtime, settings, alerts, *this) {
-    scope_.eachFrame([this](Engine::Duration elapsed) {
+    // What it watches changes in handlers, and a frame follows each of those.
+    scope_.eachFrameThatRuns([this](Engine::Duration elapsed) {
         // First, so that the connection does not take a request that nobody waits for as one still awaited.
         endWaits([](const auto&, const Wait& wait) { return !wait.owner.isAlive(); });
         connection_.watch(elapsed);

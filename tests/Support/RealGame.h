@@ -12,13 +12,16 @@ namespace Tests {
 struct RealGame {
     using Ids = std::initializer_list<std::string_view>;
 
-    /// A round has one seat, so that both games go alike, and ends after the first word. The board's size is the
-    /// twin server's, set before startServer().
-    static constexpr Server::Settings rules{.seed = 7, .seats = 1, .roundLength = 3000s, .roundWords = 1};
+    /// A round has one seat, so that both games go alike, and ends after the first word.
+    static constexpr Server::Settings alone{.seed = 7, .seats = 1, .roundLength = 3000s, .roundWords = 1};
 
-    explicit RealGame(Engine::PixelSize screen = {405, 720}) : twin(twinServer, screen) {}
+    explicit RealGame(Engine::PixelSize screen = {405, 720}, const Server::Settings& rules = alone)
+        : rules(rules), twinServer(rules), twin(twinServer, screen) {}
 
-    Support::StandIn twinServer{rules};
+    /// Of both servers. Only the options that the stand-in's command line takes are handed to the real one; the
+    /// board's size is the twin server's, set before startServer().
+    const Server::Settings rules;
+    Support::StandIn twinServer;
     Client twin;
     QTemporaryDir serverFolder;
     QTemporaryDir gameFolder;

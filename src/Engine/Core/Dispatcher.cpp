@@ -20,6 +20,8 @@ void Dispatcher::run(const std::function<void()>& handler) {
     }
     freeRetired();
     isDispatching_ = false;
+    if (onSettled_)
+        onSettled_();
 }
 
 void Dispatcher::post(Lifetime owner, std::function<void()> task) {

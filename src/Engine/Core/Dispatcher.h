@@ -26,6 +26,8 @@ public:
     /// Drops the posted tasks and frees the retired objects.
     void clear();
     [[nodiscard]] bool isDispatching() const { return isDispatching_; }
+    /// Called whenever the outermost handler and all that it posted have run, for a host that must then draw.
+    void whenSettled(std::function<void()> action) { onSettled_ = std::move(action); }
 
 private:
     struct Task {
@@ -37,6 +39,7 @@ private:
     void freeRetired();
 
     std::function<void(const std::string&)> onError_;
+    std::function<void()> onSettled_;
     std::deque<Task> posted_;
     std::deque<Task> last_;
     std::vector<std::shared_ptr<void>> retired_;

@@ -29,6 +29,10 @@ Handle Scope::eachFrame(std::function<void(Duration)> action) {
     return runtime_.timeline().addFrameCallback(lifetime(), std::move(action));
 }
 
+Handle Scope::eachFrameThatRuns(std::function<void(Duration)> action) {
+    return runtime_.timeline().addFrameCallback(lifetime(), std::move(action), Timeline::Pace::framesThatRun);
+}
+
 void Scope::post(std::function<void()> action) {
     runtime_.dispatcher().post(lifetime(), std::move(action));
 }

@@ -23,8 +23,10 @@ public:
     Handle after(Duration delay, std::function<void()> action);
     Handle every(Duration period, std::function<void()> action);
     Handle repeat(int times, Duration period, std::function<void()> action);
-    /// The action gets the game time since the frame before.
+    /// The action gets the game time since the frame before. While it lives, the frames come at the full rate.
     Handle eachFrame(std::function<void(Duration)> action);
+    /// The same in whatever frames there are, asking for none: for what only watches, and is woken otherwise.
+    Handle eachFrameThatRuns(std::function<void(Duration)> action);
     /// Runs the action once the current handler has returned, before the next frame.
     void post(std::function<void()> action);
     /// Runs the action once the current handler and all that is posted meanwhile have run, before the next frame.

@@ -32,7 +32,7 @@ private:
     Window window_;
     StandardConsole console_;
     SystemClock clock_;
-    TcpNetwork network_;
+    TcpNetwork network_{[this] { window_.hurry(); }};
     AbsentAnalytics analytics_;
     AbsentLocalNotifications localNotifications_;
     AbsentPush push_;

@@ -14,6 +14,14 @@ constexpr qint64 bufferLimit = 256 << 10;
 
 class TcpSocket : public Socket {
 public:
+    explicit TcpSocket(const std::function<void()>& onActivity) {
+        if (!onActivity)
+            return;
+        QObject::connect(&socket_, &QTcpSocket::readyRead, onActivity);
+        QObject::connect(&socket_, &QTcpSocket::bytesWritten, onActivity);
+        QObject::connect(&socket_, &QTcpSocket::disconnected, onActivity);
+    }
+
     bool connect(const std::string& host, std::uint16_t port, Duration timeout) {
         socket_.setProxy(QNetworkProxy::NoProxy);
         socket_.setReadBufferSize(bufferLimit);
@@ -66,7 +74,7 @@ private:
 } // namespace
 
 Network::Connection TcpNetwork::connect(const std::string& host, std::uint16_t port, Duration timeout) {
-    auto socket = std::make_unique<TcpSocket>();
+    auto socket = std::make_unique<TcpSocket>(onActivity_);
     if (!socket->connect(host, port, timeout))
         return {.error = socket->error()};
     return {.socket = std::move(socket)};

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Dispatcher.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Desktop/FramePacing.h"
 #include "Engine/Desktop/PointerShape.h"
 #include "Engine/Input/TouchRouter.h"
 #include "Engine/Rendering/Conversions.h"
@@ -18,8 +19,8 @@
 namespace Engine {
 namespace {
 
-/// Waking up is all that a still screen costs, so after a while it is done less often. The while is longer than a
-/// second, which keeps a screen with a ticking clock at the full rate.
+/// A screen on which something moves, or a callback runs, without changing what is shown wakes less often after a
+/// while.
 constexpr int stillFramesBeforeResting = 90;
 constexpr int framesPerSecondAtRest = 15;
 
@@ -41,11 +42,14 @@ Window::Window() {
 void Window::attach(Runtime& runtime) {
     runtime_ = &runtime;
     runtime.renderer().setScreenSize(sizeInPixels());
+    // What a handler changes outside a frame must be drawn, and what it starts must begin on time.
+    runtime.dispatcher().whenSettled([this] { hurry(); });
 }
 
 void Window::detach() {
     hide();
     frames_.stop();
+    runtime_->dispatcher().whenSettled({});
     runtime_ = nullptr;
 }
 
@@ -82,8 +86,10 @@ void Window::paintEvent(QPaintEvent* event) {
 }
 
 void Window::changeEvent(QEvent* event) {
-    if (runtime_ && event->type() == QEvent::WindowStateChange)
+    if (runtime_ && event->type() == QEvent::WindowStateChange) {
         startFrames();
+        hurry();
+    }
 }
 
 void Window::mousePressEvent(QMouseEvent* event) {
@@ -105,8 +111,10 @@ void Window::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
-    if (isBackKey(*event))
-        runtime_->key("back", KeyEvent::Phase::Down);
+    if (!isBackKey(*event))
+        return;
+    wake();
+    runtime_->key("back", KeyEvent::Phase::Down);
 }
 
 void Window::keyReleaseEvent(QKeyEvent* event) {
@@ -122,10 +130,24 @@ void Window::startFrames() {
 }
 
 /// A timer counts whole milliseconds, and one of 16 would outrun the screen. Frames that were missed are not made up.
+/// A sleep is counted from the start of the frame, as game time is, and ends at the due moment or just after it.
 void Window::scheduleFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    // Within a handler that keeps the event loop turning, no frame can run, so they are tried at the usual rate.
+    const bool isTouched = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+    const std::optional<Duration> sleep =
+        runtime_->dispatcher().isDispatching() ? std::nullopt : timeToSleep(runtime_->timeline(), isTouched);
+    if (sleep) {
+        isAsleep_ = true;
+        const auto rest =
+            std::max<std::chrono::nanoseconds>(*sleep - std::chrono::nanoseconds(sinceLastFrame_.nsecsElapsed()), 0ns);
+        nextFrame_ = now + rest;
+        frames_.start(std::chrono::ceil<std::chrono::milliseconds>(rest));
+        return;
+    }
+    isAsleep_ = false;
     const int rate = isResting() ? framesPerSecondAtRest : runtime_->display().framesPerSecond;
     const auto period = std::chrono::nanoseconds(1s) / rate;
-    const auto now = std::chrono::steady_clock::now();
     nextFrame_ += period;
     if (nextFrame_ < now)
         nextFrame_ = now + period;
@@ -138,32 +160,46 @@ bool Window::isResting() const {
 
 /// Game time is brought up to date first, or what the touch sets in motion would start part of the way through.
 void Window::wake() {
-    const bool wasResting = isResting();
+    const bool wasResting = isResting() || isAsleep_;
     stillFrames_ = 0;
-    if (wasResting) {
+    if (wasResting && !isInFrame_) {
         nextFrame_ = {};
         runFrame();
     }
 }
 
+/// Cuts a sleep short, so that the next frame comes as soon as the event loop turns again.
+void Window::hurry() {
+    if (!runtime_ || isInFrame_ || !isAsleep_ || !frames_.isActive())
+        return;
+    isAsleep_ = false;
+    nextFrame_ = std::chrono::steady_clock::now();
+    frames_.start(0);
+}
+
 void Window::runFrame() {
-    scheduleFrame();
+    isAsleep_ = false;
     // A handler that waits for the keyring keeps the event loop turning. The game must not be entered twice.
     if (runtime_->dispatcher().isDispatching())
-        return;
+        return scheduleFrame();
 
     if (isMinimized() != runtime_->isSuspended())
         runtime_->notify(isMinimized() ? SystemEvent::Type::applicationSuspend : SystemEvent::Type::applicationResume);
     if (runtime_->isSuspended()) {
         if (isMinimized())
             frames_.stop();
+        else
+            scheduleFrame();
         return;
     }
 
     const std::chrono::nanoseconds elapsed(sinceLastFrame_.nsecsElapsed());
     sinceLastFrame_.start();
+    isInFrame_ = true;
     runtime_->frame(std::chrono::round<Duration>(elapsed));
     render();
+    isInFrame_ = false;
+    scheduleFrame();
 }
 
 void Window::render() {

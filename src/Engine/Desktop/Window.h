@@ -26,6 +26,9 @@ public:
     [[nodiscard]] PixelSize sizeInPixels() const;
     /// From content units to the coordinates of the window's children.
     [[nodiscard]] QTransform contentToWindow() const;
+    /// Ends a sleep between frames at once, as when the network has something for the game. Frames that run anyway
+    /// are left as they are.
+    void hurry();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,6 +55,9 @@ private:
     QElapsedTimer sinceLastFrame_;
     std::chrono::steady_clock::time_point nextFrame_;
     int stillFrames_ = 0;
+    /// Nothing is due before the next frame, which is a timer's moment or the longest sleep.
+    bool isAsleep_ = false;
+    bool isInFrame_ = false;
 };
 
 } // namespace Engine

@@ -89,8 +89,9 @@ Handle Timeline::addTimer(Lifetime owner, Duration period, std::optional<int> ti
     return Handle(timers_.back());
 }
 
-Handle Timeline::addFrameCallback(Lifetime owner, std::function<void(Duration)> action) {
-    frameCallbacks_.push_back(std::make_shared<FrameCallback>(FrameCallback{{std::move(owner)}, std::move(action)}));
+Handle Timeline::addFrameCallback(Lifetime owner, std::function<void(Duration)> action, Pace pace) {
+    frameCallbacks_.push_back(
+        std::make_shared<FrameCallback>(FrameCallback{{std::move(owner)}, std::move(action), pace}));
     return Handle(frameCallbacks_.back());
 }
 
@@ -104,6 +105,26 @@ void Timeline::cancelTransitions(const DisplayObject* target, std::string_view t
         if (tween->isActive() && tween->matches(target, tag))
             tween->cancel();
     }
+}
+
+std::optional<Duration> Timeline::nextMoment() const {
+    const bool movesEachFrame =
+        std::ranges::any_of(tweens_, [](const auto& tween) { return tween->isActive() && tween->hasBegun(); }) ||
+        std::ranges::any_of(frameCallbacks_, [](const auto& callback) {
+            return callback->isActive() && callback->pace == Pace::everyFrame;
+        });
+    if (movesEachFrame)
+        return now_;
+    std::optional<Duration> next;
+    const auto consider = [&next](const auto& entries) {
+        for (const auto& entry : entries) {
+            if (entry->isActive() && (!next || entry->nextMoment() < *next))
+                next = entry->nextMoment();
+        }
+    };
+    consider(timers_);
+    consider(tweens_);
+    return next;
 }
 
 std::size_t Timeline::timerCount() const {

@@ -19,6 +19,9 @@ class Tween;
 /// Games reach it through Scope and DisplayObject::animate.
 class Timeline {
 public:
+    /// Whether a per-frame callback keeps the frames coming, or only runs in those that something else asks for.
+    enum class Pace { everyFrame, framesThatRun };
+
     explicit Timeline(Dispatcher& dispatcher) : dispatcher_(dispatcher) {}
 
     [[nodiscard]] Duration now() const { return now_; }
@@ -26,10 +29,14 @@ public:
 
     /// Without a number of times it repeats for as long as its owner lives.
     Handle addTimer(Lifetime owner, Duration period, std::optional<int> times, std::function<void()> action);
-    Handle addFrameCallback(Lifetime owner, std::function<void(Duration)> action);
+    Handle addFrameCallback(Lifetime owner, std::function<void(Duration)> action, Pace pace = Pace::everyFrame);
     Handle addTransition(DisplayObject& target, Transition transition);
     /// A null target or an empty tag matches any.
     void cancelTransitions(const DisplayObject* target, std::string_view tag);
+
+    /// The moment by which the next frame must come: now while a transition moves or a callback asks for every
+    /// frame, else the next timer or the start of a transition that waits. None while nothing is due at all.
+    [[nodiscard]] std::optional<Duration> nextMoment() const;
 
     /// Per-frame callbacks included.
     [[nodiscard]] std::size_t timerCount() const;
@@ -46,6 +53,7 @@ private:
     };
     struct FrameCallback : Registration {
         std::function<void(Duration)> action;
+        Pace pace;
     };
 
     bool runNextUpTo(Duration limit);

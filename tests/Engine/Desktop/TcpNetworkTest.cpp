@@ -2,6 +2,7 @@
 
 #include "Support/LoopbackPeer.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -67,6 +68,38 @@ TEST_F(TcpNetworkTest, AFullQueueCutsSendsShortAndEveryAcceptedByteArrives) {
         return underWay == 0 ? Status::Closed : client->receive(unused, 1);
     });
     EXPECT_EQ(underWay, 0U);
+}
+
+/// A host whose frames sleep is woken by its event loop, and reads nothing until then.
+TEST(TcpNetworkActivityTest, TellsWhenThereIsSomethingToReadAndWhenThePeerHasGone) {
+    int activity = 0;
+    TcpNetwork network([&activity] { ++activity; });
+    Support::LoopbackPeer peer;
+    const std::unique_ptr<Socket> client = network.connect("127.0.0.1", peer.port, 5s).socket;
+    ASSERT_TRUE(client);
+    peer.answer();
+    const auto untilActive = [&activity] {
+        activity = 0;
+        for (int turn = 0; turn < 5000 && activity == 0; ++turn) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(1ms);
+        }
+        return activity > 0;
+    };
+
+    peer.write("word");
+    EXPECT_TRUE(untilActive());
+    std::string received;
+    EXPECT_EQ(client->receive(received, 100), Status::Open);
+    EXPECT_EQ(received, "word");
+    // Nothing more has come, so the event loop turns without a word.
+    activity = 0;
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(activity, 0);
+
+    peer.hangUp();
+    EXPECT_TRUE(untilActive());
 }
 
 } // namespace
