@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <optional>
 
 namespace Engine {
 
@@ -30,6 +31,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -43,7 +45,10 @@ private:
     void wake();
     void runFrame();
     void render();
+    /// In device pixels.
+    void requestPaint(const QRegion& pixels);
     [[nodiscard]] Point fingerAt(const QMouseEvent& event) const;
+    void followFinger();
     [[nodiscard]] Point contentAt(QPointF position) const;
     void shapePointer(QPointF position);
 
@@ -52,6 +57,9 @@ private:
     QElapsedTimer sinceLastFrame_;
     std::chrono::steady_clock::time_point nextFrame_;
     int stillFrames_ = 0;
+    std::optional<QPointF> fingerMovedTo_; ///< In the window, since the last frame.
+    std::optional<QPointF> pointer_;       ///< Where the mouse last moved to, in the window.
+    bool hasPointerMoved_ = false;
 };
 
 } // namespace Engine
