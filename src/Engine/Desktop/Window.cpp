@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -69,10 +70,11 @@ QTransform Window::contentToWindow() const {
 
 /// Painted straight into the window's own picture, and only where it needs it: what changed, or what was uncovered.
 void Window::paintEvent(QPaintEvent* event) {
-    // A new size, or a move to a screen of another density, cannot wait for the next frame.
+    // A new size, or a move to a screen of another density, cannot wait for the next frame. Neither can what changed
+    // since the last, as the objects that it painted may be gone; what it changed elsewhere comes next.
     Renderer& renderer = runtime_->renderer();
     renderer.setScreenSize(sizeInPixels());
-    renderer.takeChanges();
+    const QRegion late = renderer.takeChanges();
 
     // In device pixels, so that pictures are copied and never resampled.
     const double ratio = devicePixelRatio();
@@ -82,6 +84,8 @@ void Window::paintEvent(QPaintEvent* event) {
     for (const QRect& patch : event->region())
         patches += QTransform::fromScale(ratio, ratio).mapRect(QRectF(patch)).toAlignedRect();
     renderer.paint(painter, patches);
+    painter.end();
+    requestPaint(late - patches);
     startFrames();
 }
 
@@ -92,6 +96,12 @@ void Window::changeEvent(QEvent* event) {
     }
 }
 
+void Window::enterEvent(QEnterEvent* event) {
+    pointer_ = event->position();
+    hasPointerMoved_ = true;
+    hurry();
+}
+
 void Window::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
@@ -99,15 +109,27 @@ void Window::mousePressEvent(QMouseEvent* event) {
     runtime_->touches().press(fingerAt(*event));
 }
 
+/// A mouse reports itself several times a frame. The finger is followed once a frame, as a touch screen reports it,
+/// and the pointer is shaped at most once.
 void Window::mouseMoveEvent(QMouseEvent* event) {
+    pointer_ = event->position();
+    hasPointerMoved_ = true;
     if (event->buttons().testFlag(Qt::LeftButton))
-        runtime_->touches().move(fingerAt(*event));
-    shapePointer(event->position());
+        fingerMovedTo_ = event->position();
+    // The pointer's shape is not left for a sleep's length.
+    hurry();
 }
 
 void Window::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        runtime_->touches().release(fingerAt(*event));
+    if (event->button() != Qt::LeftButton)
+        return;
+    followFinger();
+    runtime_->touches().release(fingerAt(*event));
+}
+
+void Window::followFinger() {
+    if (const auto finger = std::exchange(fingerMovedTo_, std::nullopt))
+        runtime_->touches().move(contentAt(*finger));
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
@@ -193,6 +215,7 @@ void Window::runFrame() {
         return;
     }
 
+    followFinger();
     const std::chrono::nanoseconds elapsed(sinceLastFrame_.nsecsElapsed());
     sinceLastFrame_.start();
     isInFrame_ = true;
@@ -205,15 +228,23 @@ void Window::runFrame() {
 void Window::render() {
     Renderer& renderer = runtime_->renderer();
     renderer.setScreenSize(sizeInPixels());
-    const QTransform pixelsToWindow = QTransform::fromScale(1 / devicePixelRatio(), 1 / devicePixelRatio());
     const QRegion damage = renderer.takeChanges();
     const bool isTouched = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
     stillFrames_ = damage.isEmpty() && !isTouched ? std::min(stillFrames_ + 1, stillFramesBeforeResting) : 0;
-    for (const QRect& patch : damage)
+    requestPaint(damage);
+    // What is under a pointer that stands still may change too, as when an overlay closes. Where the pointer is was
+    // told by its last move, as asking the display would wait for its answer.
+    if ((std::exchange(hasPointerMoved_, false) || !damage.isEmpty()) && underMouse()) {
+        if (!pointer_)
+            pointer_ = mapFromGlobal(QCursor::pos().toPointF());
+        shapePointer(*pointer_);
+    }
+}
+
+void Window::requestPaint(const QRegion& pixels) {
+    const QTransform pixelsToWindow = QTransform::fromScale(1 / devicePixelRatio(), 1 / devicePixelRatio());
+    for (const QRect& patch : pixels)
         update(pixelsToWindow.mapRect(QRectF(patch)).toAlignedRect());
-    // What is under a pointer that stands still may change too, as when an overlay closes.
-    if (!damage.isEmpty() && underMouse())
-        shapePointer(mapFromGlobal(QCursor::pos().toPointF()));
 }
 
 Point Window::fingerAt(const QMouseEvent& event) const {

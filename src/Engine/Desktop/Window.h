@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <optional>
 
 namespace Engine {
 
@@ -33,6 +34,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -46,7 +48,10 @@ private:
     void wake();
     void runFrame();
     void render();
+    /// In device pixels.
+    void requestPaint(const QRegion& pixels);
     [[nodiscard]] Point fingerAt(const QMouseEvent& event) const;
+    void followFinger();
     [[nodiscard]] Point contentAt(QPointF position) const;
     void shapePointer(QPointF position);
 
@@ -58,6 +63,9 @@ private:
     /// Nothing is due before the next frame, which is a timer's moment or the longest sleep.
     bool isAsleep_ = false;
     bool isInFrame_ = false;
+    std::optional<QPointF> fingerMovedTo_; ///< In the window, since the last frame.
+    std::optional<QPointF> pointer_;       ///< Where the mouse last moved to, in the window.
+    bool hasPointerMoved_ = false;
 };
 
 } // namespace Engine
