@@ -23,29 +23,31 @@ int positionOf(const std::string& playerId, const Players& players) {
 
 RankingView::RankingView(const Context& context, const Replies::Ranking& ranking, const std::string& ownId)
     : ParentView(context, context.screen().center(), "ranking") {
-    const Players best = ranking.topPlayers.value_or(Players{});
-    auto& bestTable = addTable({"topPlayers", "بازیکنان برتر", 6, positionOf(ownId, best)}, best);
+    Players best = ranking.topPlayers.value_or(Players{});
+    const int ownBest = positionOf(ownId, best);
+    auto& bestTable = addTable({"topPlayers", "بازیکنان برتر", 6, ownBest}, std::move(best));
     // On the shortest screens the tables fill all but four units between the header and the tab bar.
     bestTable.setTop(theme.rankingSceneFirstTabbarViewHeaderHeight + (ui.isTall() ? 7 : 2) - y());
 
-    const Players near = ranking.nearPlayer.value_or(Players{});
+    Players near = ranking.nearPlayer.value_or(Players{});
     const Table table{"nearPlayers", "بازیکنان نزدیک به شما", ui.isTall() ? 8 : 6, positionOf(ownId, near)};
-    auto& nearTable = addTable(table, near);
+    auto& nearTable = addTable(table, std::move(near));
     nearTable.setTop(bestTable.bottom() + 10);
     if (const int rowsAbove = table.ownPosition - table.visibleRows / 2; rowsAbove > 0)
         nearTable.scrollToSpecificData(rowsAbove);
 }
 
-TableComponent& RankingView::addTable(const Table& table, const Players& players) {
-    return add<TableComponent>(ui, {.id = table.id,
-                                    .data = getTableColumnsData(players, &Player::rank, &Player::name, &Player::score),
-                                    .header = table.title,
-                                    .width = 0.9 * ui.screen().width,
-                                    .numberOfVisibleRows = table.visibleRows,
-                                    .backHeight = 30,
-                                    .categoryBackgroundImage = paths.RankingScene_Folder + "categoryBackground.png",
-                                    .rowBackgroundImage = paths.RankingScene_Folder + "rowBackground.png",
-                                    .highlightRow = table.ownPosition});
+TableComponent& RankingView::addTable(const Table& table, Players players) {
+    return add<TableComponent>(
+        ui, {.id = table.id,
+             .data = getTableColumnsData(std::move(players), &Player::rank, &Player::name, &Player::score),
+             .header = table.title,
+             .width = 0.9 * ui.screen().width,
+             .numberOfVisibleRows = table.visibleRows,
+             .backHeight = 30,
+             .categoryBackgroundImage = paths.RankingScene_Folder + "categoryBackground.png",
+             .rowBackgroundImage = paths.RankingScene_Folder + "rowBackground.png",
+             .highlightRow = table.ownPosition});
 }
 
 } // namespace Views
