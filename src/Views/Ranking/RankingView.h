@@ -22,7 +22,8 @@ private:
         int ownPosition;
     };
 
-    Components::UIComponents::TableComponent& addTable(const Table& table, std::vector<Wire::PlayerModel> players);
+    Components::UIComponents::TableComponent& addTable(const Table& table,
+                                                       const std::vector<Wire::PlayerModel>& players);
 };
 
 } // namespace Views
