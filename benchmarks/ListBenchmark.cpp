@@ -49,8 +49,8 @@ struct List {
     std::string name;
     std::string_view reply;                                    ///< The message that brings the rows.
     std::function<void(Thrift::NetworkEvent&, int rows)> fill; ///< Puts so many rows into it.
-    std::function<void(Tests::Client&)> before;                ///< Not timed.
-    std::function<void(TimedClient&)> open;                    ///< The step that brings the list.
+    std::function<void(TimedClient&)> before;                  ///< Not timed.
+    std::function<void(TimedClient&)> open;                    ///< The player's step that brings the list.
     std::string listId;
     std::function<void(Tests::Client&)> leave;
     Engine::Duration settling = 1s;
@@ -60,7 +60,7 @@ struct List {
 const std::vector<List>& lists() {
     const auto tap = [](const char* id) { return [id](TimedClient& game) { game.client.tap(id); }; };
     const auto click = [](const char* id) { return [id](Tests::Client& client) { client.click(id); }; };
-    const auto none = [](Tests::Client&) {};
+    const auto none = [](TimedClient&) {};
     static const std::vector<List> all{
         {.name = "FriendsList",
          .reply = NetworkEventTypesData::Friendship_Get_List,
@@ -74,7 +74,7 @@ const std::vector<List>& lists() {
          .reply = NetworkEventTypesData::Friendship_Suggestion,
          .fill = [](Thrift::NetworkEvent& reply,
                     int rows) { reply.friendshipSuggestionData.__set_players(players(rows, false)); },
-         .before = click("friendButton"),
+         .before = [](TimedClient& game) { game.client.click("friendButton"); },
          .open = tap("tab3"),
          .listId = "player_suggestion",
          .leave = click("backButton")},
@@ -97,8 +97,13 @@ const std::vector<List>& lists() {
                  reply.gameResultData.__set_player_selected_words(words(rows));
                  reply.gameResultData.__set_all_selected_words(words(rows));
              },
-         .before = [](Tests::Client& client) { Tests::joinRound(client); },
-         .open = [](TimedClient& game) { game.server.finishRound(game.client); },
+         // The server's turn is not the game's: the result waits for the game's next frame.
+         .before =
+             [](TimedClient& game) {
+                 Tests::joinRound(game.client);
+                 game.server.finishRound(game.client);
+             },
+         .open = [](TimedClient&) {},
          .listId = "allWords",
          .leave = click("confirmButton"),
          .settling = 2s,
@@ -160,7 +165,7 @@ void OneList(benchmark::State& state, const List& list) {
                 list.fill(reply, rows);
                 sent = Protocol::writeEnvelope(reply);
             });
-            list.before(game.client);
+            list.before(game);
             double longest = game.frame([&] { list.open(game); });
             for (auto left = list.settling; left > 0s; left -= Engine::Device::frameTime)
                 longest = std::max(longest, game.frame());

@@ -266,26 +266,46 @@ TEST_F(ThriftReplies, ANumberOutsideItsTypeIsMalformedAndNotClamped) {
         {code("99999999999999999999"), "syntax error"},
         {code("1.5"), "syntax error"},
         {code("1e3"), "syntax error"},
+        {code("+7"), "7"},
+        {code("-0"), "0"},
+        {code("007"), "7"},
+        {code("+-7"), "syntax error"},
+        {code("-"), "syntax error"},
+        {code(" 7"), "syntax error"},
+        {code(R"("7")"), "syntax error"},
+        {code("7 "), "syntax error"},
+        {code("0x7"), "syntax error"},
         {unknown("i16", "-32768"), "1"},
         {unknown("i16", "32768"), "syntax error"},
         {unknown("i8", "127"), "1"},
         {unknown("i8", "300"), "syntax error"},
         {unknown("tf", "2"), "syntax error"},
+        {unknown("tf", "+1"), "1"},
+        {unknown("tf", "-1"), "syntax error"},
         {unknown("dbl", "-2.5e300"), "1"},
         {unknown("dbl", R"("NaN")"), "1"},
         {unknown("dbl", "1e999"), "syntax error"},
         {unknown("i64", "-9223372036854775808"), "1"},
         {unknown("i64", "-9223372036854775809"), "syntax error"},
+        {R"("051":{"i32":4})", "4"},
+        {R"("+51":{"i32":4})", "4"},
+        {R"("51":{"i32":4,"i32":5})", "syntax error"},
+        {R"("51":{"i32":4)", "?"},
+        {R"("51":{"x32":4})", "syntax error"},
+        {R"("51":{"i\u0033\u0032":4})", "4"},
     };
+    // A struct's first field is read otherwise than those after it.
     for (const auto& [payload, expected] : cases) {
-        const Models::MessageData message = decode(envelope("error", 17, payload));
-        const auto* error = message.as<Error>();
-        const bool isDropped = !error && faults.size() == 1 && faults[0].isSyntaxError;
-        EXPECT_EQ(isDropped ? "syntax error"
-                  : error   ? std::to_string(error->errorCode.value_or(0))
-                            : "?",
-                  expected)
-            << payload;
+        for (const std::string& placed : {payload, R"("52":{"str":"m"},)" + payload}) {
+            const Models::MessageData message = decode(envelope("error", 17, placed));
+            const auto* error = message.as<Error>();
+            const bool isDropped = !error && faults.size() == 1 && faults[0].isSyntaxError;
+            EXPECT_EQ(isDropped ? "syntax error"
+                      : error   ? std::to_string(error->errorCode.value_or(0))
+                                : "?",
+                      expected)
+                << placed;
+        }
     }
 
     const std::string player = R"("111":{"rec":{"31":{"i64":99999999999999999999},"32":{"str":"n"}}})";
@@ -322,11 +342,15 @@ TEST_F(ThriftReplies, AnUnusableMessageIsDroppedAndSaysWhyWithoutItsContent) {
         {"HTTP/1.1 400 \\q", syntax},
         {"", "A message ends before its envelope does."},
         {R"({"11":{"str":"secret)", "A message ends before its envelope does."},
+        {R"({"11":{"str":"error"},"12":{"str":"G7"},"13":{"i32":17)", "A message ends before its envelope does."},
+        {R"({"11":{"str":"error"},"12":{"str":"G7"},"13":{"i32":)", "A message ends before its envelope does."},
         {R"({"11":{"str":"\q"}})", badEscape},
         {R"({"11":{"str":"\u12G4"}})", badEscape},
         {R"({"11":{"str":"\ud83d"}})", badEscape},
         {claiming("20000000"), tooMuch},
         {claiming("1500000000"), tooMuch},
+        {envelope("error", 17, R"("52":{"str":"no"},"32768":{"i32":1})"), tooMuch},
+        {envelope("error", 17, R"("52":{"str":"no"},"-1":{"i32":1})"), tooMuch},
         {envelope("error", 18, ""), "data table must be provided for extracting error data."},
         {envelope("player_load", 19, R"("41":{"rec":{"33":{"i32":3},"36":{"str":"secret"}}})"),
          "gem must be provided in player load result data"},

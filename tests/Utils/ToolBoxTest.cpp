@@ -50,8 +50,9 @@ TEST(StringTools, ShrinksATextToAWidthButNotBelowSix) {
 TEST(TableTools, AMissingFieldDoesNotShiftItsColumn) {
     using Player = Models::Wire::PlayerModel;
     const std::vector<Player> rows{{.score = 7}, {.name = "سارا", .score = 5}};
-    EXPECT_THAT(TableTools::getTableColumnsData(rows, &Player::name, &Player::score),
-                ElementsAre(ElementsAre("", "سارا"), ElementsAre("7", "5")));
+    const auto columns = TableTools::getTableColumnsData(rows, &Player::name, &Player::score);
+    EXPECT_THAT((std::vector{columns.cell(0, 0), columns.cell(0, 1), columns.cell(1, 0), columns.cell(1, 1)}),
+                ElementsAre("", "سارا", "7", "5"));
 }
 
 TEST(TimeTools, ReckonsARoundOnTheServersClock) {

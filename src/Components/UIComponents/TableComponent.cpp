@@ -16,8 +16,9 @@ constexpr double gap = 5;
 
 TableComponent::TableComponent(const Views::Context& context, const Params& params)
     : ParentView(context, params.at, params.id), params_(params), list_(buildList()) {
-    Engine::require(params.data.size() == 2 || params.data.size() == 3, "A table needs two or three columns.");
-    list_.insertRows(params.data.front().size());
+    Engine::require(params.data.columnCount() == 2 || params.data.columnCount() == 3,
+                    "A table needs two or three columns.");
+    list_.insertRows(params.data.rowCount());
 }
 
 void TableComponent::scrollToSpecificData(double rows) {
@@ -31,7 +32,7 @@ void TableComponent::deleteAllRows() {
 Engine::TableView& TableComponent::buildList() {
     const auto tap = [this](std::size_t index, const TouchEvent& event) {
         if (params_.onIconTouched)
-            params_.onIconTouched(event, params_.data.front()[index]);
+            params_.onIconTouched(event, params_.data.cell(0, index));
     };
     const double height =
         params_.numberOfVisibleRows ? *params_.numberOfVisibleRows * params_.rowHeight : params_.height;
@@ -63,7 +64,7 @@ void TableComponent::drawHeader(Group& row) const {
 void TableComponent::drawRow(Group& row, std::size_t index) const {
     const double width = params_.width;
     const Point center{width / 2, params_.rowHeight / 2};
-    const bool hasMiddle = params_.data.size() == 3;
+    const bool hasMiddle = params_.data.columnCount() == 3;
     const double iconSize = params_.rowHeight * theme.tableComponentIconSizeRatio;
     const double iconRoom = params_.icon.empty() ? 0 : iconSize + gap;
     row.add<Image>({.path = params_.rowBackgroundImage, .size = {width, params_.backHeight}, .at = center});
@@ -78,7 +79,7 @@ void TableComponent::drawRow(Group& row, std::size_t index) const {
 
     // The numbers take what they need, and the word or the name gets the rest.
     const double numberRoom = width / 4;
-    Text& last = addCell(row, params_.data.size() - 1, index, numberRoom);
+    Text& last = addCell(row, params_.data.columnCount() - 1, index, numberRoom);
     last.setLeft(sideMargin);
     Text& first = addCell(row, 0, index, hasMiddle ? numberRoom : width - sideMargin - iconRoom - gap - last.right());
     first.setRight(width - sideMargin);
@@ -90,7 +91,7 @@ void TableComponent::drawRow(Group& row, std::size_t index) const {
 }
 
 Engine::Text& TableComponent::addCell(Group& row, std::size_t column, std::size_t index, double room) const {
-    Text& cell = row.add<Text>({.text = convertEnglishNumberToPersian(params_.data[column].at(index)),
+    Text& cell = row.add<Text>({.text = convertEnglishNumberToPersian(params_.data.cell(column, index)),
                                 .font = isHighlighted(index) ? theme.fontSet.bold : theme.fontSet.normal,
                                 .size = isHighlighted(index) ? theme.fontSizeSet.medium : theme.fontSizeSet.normal,
                                 .color = theme.tableFontColor,

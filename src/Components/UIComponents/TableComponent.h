@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utils/ToolBox/TableTools.h"
 #include "Views/ParentView.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ class TableComponent : public Views::ParentView {
 public:
     struct Params {
         std::string id;
-        std::vector<std::vector<std::string>> data; ///< Column by column.
+        Utils::ToolBox::TableTools::TableColumns data; ///< Made into texts as each row is drawn.
         std::string header;
         double width = 0;
         std::optional<int> numberOfVisibleRows; ///< The title row included.

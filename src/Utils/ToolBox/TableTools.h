@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,18 +22,51 @@ std::string cellText(const std::optional<Value>& value) {
     return value ? cellText(*value) : std::string();
 }
 
-/// One column of texts for each field: `getTableColumnsData(words, &Word::text, &Word::score)`. A row that lacks a
-/// field gets an empty cell, so that the columns stay in step.
+/// A table's texts, column by column. A row's texts are made only when they are asked for, so that a long list costs
+/// what its rows on the screen do.
+class TableColumns {
+public:
+    /// Texts that are ready.
+    TableColumns(std::initializer_list<std::vector<std::string>> columns)
+        : TableColumns(std::make_shared<const std::vector<std::vector<std::string>>>(columns)) {}
+
+    /// One column for each field of the rows, which the table keeps.
+    template <class Rows, class... Fields>
+    requires(sizeof...(Fields) > 0) TableColumns(Rows rows, Fields... fields)
+        : columnCount_(sizeof...(Fields)), rowCount_(rows.size()),
+          cell_([rows = std::make_shared<const Rows>(std::move(rows)), fields...](std::size_t column, std::size_t row) {
+              const auto& record = (*rows)[row];
+              std::string text;
+              std::size_t index = 0;
+              ((index++ == column ? void(text = cellText(std::invoke(fields, record))) : void()), ...);
+              return text;
+          }) {}
+
+    [[nodiscard]] std::size_t columnCount() const { return columnCount_; }
+    [[nodiscard]] std::size_t rowCount() const { return rowCount_; }
+    /// Counted from 0; empty beyond the rows, and where a row lacks the field.
+    [[nodiscard]] std::string cell(std::size_t column, std::size_t row) const {
+        return column < columnCount_ && row < rowCount_ ? cell_(column, row) : std::string();
+    }
+
+private:
+    explicit TableColumns(const std::shared_ptr<const std::vector<std::vector<std::string>>>& columns)
+        : columnCount_(columns->size()), rowCount_(columns->empty() ? 0 : columns->front().size()),
+          cell_([columns](std::size_t column, std::size_t row) {
+              const auto& texts = (*columns)[column];
+              return row < texts.size() ? texts[row] : std::string();
+          }) {}
+
+    std::size_t columnCount_;
+    std::size_t rowCount_;
+    std::function<std::string(std::size_t column, std::size_t row)> cell_;
+};
+
+/// `getTableColumnsData(words, &Word::text, &Word::score)`. A row that lacks a field gets an empty cell, so that the
+/// columns stay in step.
 template <class Rows, class... Fields>
-std::vector<std::vector<std::string>> getTableColumnsData(const Rows& rows, Fields... fields) {
-    const auto columnOf = [&rows](auto field) {
-        std::vector<std::string> column;
-        column.reserve(rows.size());
-        for (const auto& row : rows)
-            column.push_back(cellText(std::invoke(field, row)));
-        return column;
-    };
-    return {columnOf(fields)...};
+TableColumns getTableColumnsData(Rows rows, Fields... fields) {
+    return {std::move(rows), fields...};
 }
 
 } // namespace Utils::ToolBox::TableTools

@@ -13,22 +13,39 @@ using Utils::ToolBox::TableTools::getTableColumnsData;
 using Player = Wire::PlayerModel;
 using Players = std::vector<Player>;
 
+const Players none;
+
 /// Counted from 1; 0 when the player is not listed.
 int positionOf(const std::string& playerId, const Players& players) {
     const auto found = std::ranges::find_if(players, [&](const auto& player) { return player.id == playerId; });
     return found == players.end() ? 0 : static_cast<int>(found - players.begin()) + 1;
 }
 
+/// Of a player's record, what the table shows, since the reply is gone once the tables are built.
+struct Row {
+    std::optional<int> rank;
+    std::optional<std::string> name;
+    std::optional<int> score;
+};
+
+std::vector<Row> rowsOf(const Players& players) {
+    std::vector<Row> rows;
+    rows.reserve(players.size());
+    for (const Player& player : players)
+        rows.push_back({player.rank, player.name, player.score});
+    return rows;
+}
+
 } // namespace
 
 RankingView::RankingView(const Context& context, const Replies::Ranking& ranking, const std::string& ownId)
     : ParentView(context, context.screen().center(), "ranking") {
-    const Players best = ranking.topPlayers.value_or(Players{});
+    const Players& best = ranking.topPlayers ? *ranking.topPlayers : none;
     auto& bestTable = addTable({"topPlayers", "بازیکنان برتر", 6, positionOf(ownId, best)}, best);
     // On the shortest screens the tables fill all but four units between the header and the tab bar.
     bestTable.setTop(theme.rankingSceneFirstTabbarViewHeaderHeight + (ui.isTall() ? 7 : 2) - y());
 
-    const Players near = ranking.nearPlayer.value_or(Players{});
+    const Players& near = ranking.nearPlayer ? *ranking.nearPlayer : none;
     const Table table{"nearPlayers", "بازیکنان نزدیک به شما", ui.isTall() ? 8 : 6, positionOf(ownId, near)};
     auto& nearTable = addTable(table, near);
     nearTable.setTop(bestTable.bottom() + 10);
@@ -38,7 +55,7 @@ RankingView::RankingView(const Context& context, const Replies::Ranking& ranking
 
 TableComponent& RankingView::addTable(const Table& table, const Players& players) {
     return add<TableComponent>(ui, {.id = table.id,
-                                    .data = getTableColumnsData(players, &Player::rank, &Player::name, &Player::score),
+                                    .data = getTableColumnsData(rowsOf(players), &Row::rank, &Row::name, &Row::score),
                                     .header = table.title,
                                     .width = 0.9 * ui.screen().width,
                                     .numberOfVisibleRows = table.visibleRows,
