@@ -240,11 +240,24 @@ void Window::render() {
     requestPaint(damage);
     // What is under a pointer that stands still may change too, as when an overlay closes. Where the pointer is was
     // told by its last move, as asking the display would wait for its answer.
-    if ((std::exchange(hasPointerMoved_, false) || !damage.isEmpty()) && underMouse()) {
-        if (!pointer_)
-            pointer_ = mapFromGlobal(QCursor::pos().toPointF());
-        shapePointer(*pointer_);
+    const bool hasPointerMoved = std::exchange(hasPointerMoved_, false);
+    if ((!hasPointerMoved && damage.isEmpty()) || !underMouse())
+        return;
+    // The moves over an open editor, and the shape there, are the editor's: where the window last saw the pointer is
+    // stale, unless it has just seen it.
+    if (!hasPointerMoved && isPointerOverChild()) {
+        pointer_.reset();
+        return;
     }
+    if (!pointer_)
+        pointer_ = mapFromGlobal(QCursor::pos().toPointF());
+    shapePointer(*pointer_);
+}
+
+bool Window::isPointerOverChild() const {
+    const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return std::ranges::any_of(children,
+                               [](const QWidget* child) { return child->isVisible() && child->underMouse(); });
 }
 
 void Window::requestPaint(const QRegion& pixels) {

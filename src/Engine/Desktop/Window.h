@@ -54,6 +54,7 @@ private:
     void followFinger();
     [[nodiscard]] Point contentAt(QPointF position) const;
     void shapePointer(QPointF position);
+    [[nodiscard]] bool isPointerOverChild() const;
 
     Runtime* runtime_ = nullptr;
     QTimer frames_;
