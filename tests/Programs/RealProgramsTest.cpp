@@ -102,6 +102,12 @@ TEST_F(RealPrograms, ANewcomersNameFieldTakesAnIBeamAndTheMenuAnArrowAfterIt) {
     EXPECT_EQ(pointAt("confirmButton"), "left_ptr");
 
     click("nameField");
+    // Over the open editor the window hears no moves, while the menu's lottery cards take turns behind it every four
+    // seconds and so change the screen.
+    EXPECT_EQ(pointAt("confirmButton"), "left_ptr");
+    EXPECT_EQ(pointAt("nameField"), "text");
+    QThread::msleep(4500);
+    EXPECT_EQ(display.cursorName(), "text");
     display.type("nima");
     twin.type("nima");
     click("confirmButton");

@@ -116,7 +116,7 @@ void Window::mouseMoveEvent(QMouseEvent* event) {
     hasPointerMoved_ = true;
     if (event->buttons().testFlag(Qt::LeftButton))
         fingerMovedTo_ = event->position();
-    // The pointer's shape is not left for a sleep's length.
+    // The pointer's shape is not left for a sleep's length, nor for a rest's.
     hurry();
 }
 
@@ -190,13 +190,19 @@ void Window::wake() {
     }
 }
 
-/// Cuts a sleep short, so that the next frame comes as soon as the event loop turns again.
+/// Cuts a sleep or a rest short: the next frame comes a frame's length after the last, or at once if that has passed.
+/// The window stays asleep until then, so that a touch that comes first still brings game time up to date.
 void Window::hurry() {
-    if (!runtime_ || isInFrame_ || !isAsleep_ || !frames_.isActive())
+    if (!runtime_ || isInFrame_ || !frames_.isActive())
         return;
-    isAsleep_ = false;
-    nextFrame_ = std::chrono::steady_clock::now();
-    frames_.start(0);
+    const auto period = std::chrono::nanoseconds(1s) / runtime_->display().framesPerSecond;
+    const std::chrono::nanoseconds sinceLastFrame(sinceLastFrame_.nsecsElapsed());
+    const auto wait = std::max<std::chrono::nanoseconds>(period - sinceLastFrame, 0ns);
+    const auto now = std::chrono::steady_clock::now();
+    if (nextFrame_ <= now + wait)
+        return;
+    nextFrame_ = now + wait;
+    frames_.start(std::chrono::round<std::chrono::milliseconds>(wait));
 }
 
 void Window::runFrame() {
@@ -234,11 +240,24 @@ void Window::render() {
     requestPaint(damage);
     // What is under a pointer that stands still may change too, as when an overlay closes. Where the pointer is was
     // told by its last move, as asking the display would wait for its answer.
-    if ((std::exchange(hasPointerMoved_, false) || !damage.isEmpty()) && underMouse()) {
-        if (!pointer_)
-            pointer_ = mapFromGlobal(QCursor::pos().toPointF());
-        shapePointer(*pointer_);
+    const bool hasPointerMoved = std::exchange(hasPointerMoved_, false);
+    if ((!hasPointerMoved && damage.isEmpty()) || !underMouse())
+        return;
+    // The moves over an open editor, and the shape there, are the editor's: where the window last saw the pointer is
+    // stale, unless it has just seen it.
+    if (!hasPointerMoved && isPointerOverChild()) {
+        pointer_.reset();
+        return;
     }
+    if (!pointer_)
+        pointer_ = mapFromGlobal(QCursor::pos().toPointF());
+    shapePointer(*pointer_);
+}
+
+bool Window::isPointerOverChild() const {
+    const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return std::ranges::any_of(children,
+                               [](const QWidget* child) { return child->isVisible() && child->underMouse(); });
 }
 
 void Window::requestPaint(const QRegion& pixels) {

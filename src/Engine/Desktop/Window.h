@@ -27,8 +27,8 @@ public:
     [[nodiscard]] PixelSize sizeInPixels() const;
     /// From content units to the coordinates of the window's children.
     [[nodiscard]] QTransform contentToWindow() const;
-    /// Ends a sleep between frames at once, as when the network has something for the game. Frames that run anyway
-    /// are left as they are.
+    /// Brings the next frame forward to the display's rate, as when the network has something for the game or the
+    /// pointer has moved. Frames that come at that rate anyway are left as they are.
     void hurry();
 
 protected:
@@ -54,6 +54,7 @@ private:
     void followFinger();
     [[nodiscard]] Point contentAt(QPointF position) const;
     void shapePointer(QPointF position);
+    [[nodiscard]] bool isPointerOverChild() const;
 
     Runtime* runtime_ = nullptr;
     QTimer frames_;
