@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 #include <utility>
@@ -232,13 +233,19 @@ void Window::render() {
     const bool isTouched = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
     stillFrames_ = damage.isEmpty() && !isTouched ? std::min(stillFrames_ + 1, stillFramesBeforeResting) : 0;
     requestPaint(damage);
-    // What is under a pointer that stands still may change too, as when an overlay closes. Where the pointer is was
-    // told by its last move, as asking the display would wait for its answer.
-    if ((std::exchange(hasPointerMoved_, false) || !damage.isEmpty()) && underMouse()) {
-        if (!pointer_)
-            pointer_ = mapFromGlobal(QCursor::pos().toPointF());
-        shapePointer(*pointer_);
+    // What is under a pointer that stands still may change too, as when an overlay closes, but only where it looks
+    // different: a button that shakes elsewhere leaves the pointer alone. Where the pointer is was told by its last
+    // move, as asking the display would wait for its answer.
+    bool hasMoved = std::exchange(hasPointerMoved_, false);
+    if ((!hasMoved && damage.isEmpty()) || !underMouse())
+        return;
+    if (!pointer_) {
+        pointer_ = mapFromGlobal(QCursor::pos().toPointF());
+        hasMoved = true;
     }
+    const QPointF pixel = *pointer_ * devicePixelRatio();
+    if (hasMoved || damage.contains(QPoint(qFloor(pixel.x()), qFloor(pixel.y()))))
+        shapePointer(*pointer_);
 }
 
 void Window::requestPaint(const QRegion& pixels) {
