@@ -177,7 +177,8 @@ void PainterCanvas::copy(const QImage& raster, QPoint corner) {
 }
 
 /// Qt works out a hard slanted edge from where the clip cuts it, so a patch would put a step into an edge that stood
-/// still. A smoothed one comes out the same under any clip. Slices keep hard edges, or seams would show between them.
+/// still. A smoothed one comes out the same under any clip, but for a shade or two on its edge pixels. Slices keep hard
+/// edges, or seams would show between them.
 void PainterCanvas::resample(const QImage& raster, const QRectF& target, const Transform& toPixels, bool isSlice) {
     const bool isSmoothed = !toPixels.isUpright() && !isSlice;
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -188,8 +189,7 @@ void PainterCanvas::resample(const QImage& raster, const QRectF& target, const T
         return;
     }
     // Qt hands a smoothed, turned picture to its thread pool once a call blends enough spans, and waking the pool costs
-    // more than the blending, so it is drawn a few rows at a time, each under a clip of its own. The pixels are the
-    // same, as a smoothed edge does not depend on the clip.
+    // more than the blending, so it is drawn a few rows at a time, each under a clip of its own.
     const QRect reach = toQt(toPixels).mapRect(target).toAlignedRect().adjusted(-1, -1, 1, 1) & clip_;
     for (int top = reach.top(); top <= reach.bottom(); top += rowsAtATime) {
         useTransform({});
