@@ -54,10 +54,13 @@ DrawList::DrawList(const DisplayObject& top, const Transform& parentToPixels, co
     if (before) {
         items_.reserve(before->items_.size());
         spans_.reserve(before->spans_.size());
-        spanOf_.reserve(before->spans_.size());
     }
     collect(top, parentToPixels, 1, clip);
     before_ = nullptr;
+    spanOf_.reserve(spans_.size());
+    for (std::size_t index = 0; index < spans_.size(); ++index)
+        spanOf_.emplace_back(spans_[index].group, index);
+    std::ranges::sort(spanOf_);
 }
 
 /// A group that is drawn as before, with all that it holds, is copied from the list before. Whatever changes in a
@@ -65,8 +68,9 @@ DrawList::DrawList(const DisplayObject& top, const Transform& parentToPixels, co
 bool DrawList::keep(const Group& group, const Transform& parentToPixels, double parentAlpha, const QRect& clip) {
     if (!before_)
         return false;
-    const auto found = before_->spanOf_.find(&group);
-    if (found == before_->spanOf_.end())
+    const auto found =
+        std::ranges::lower_bound(before_->spanOf_, &group, {}, &std::pair<const Group*, std::size_t>::first);
+    if (found == before_->spanOf_.end() || found->first != &group)
         return false;
     const std::size_t first = found->second;
     const Span& old = before_->spans_[first];
@@ -85,7 +89,6 @@ bool DrawList::keep(const Group& group, const Transform& parentToPixels, double 
         span.begin = span.begin - old.begin + begin;
         span.end = span.end - old.begin + begin;
         span.spansEnd = span.spansEnd - first + spansBegin;
-        spanOf_.emplace(span.group, spans_.size());
         spans_.push_back(span);
     }
     return true;
@@ -111,7 +114,6 @@ void DrawList::collect(const DisplayObject& object, const Transform& parentToPix
     if (keep(*group, parentToPixels, parentAlpha, clip))
         return;
     const std::size_t span = spans_.size();
-    spanOf_.emplace(group, span);
     spans_.push_back({group, group->subtreeRevision(), parentToPixels, parentAlpha, clip, items_.size(), 0, 0});
     const QRect inner = group->clip() ? snapped(toPixels.map(*group->clip()).intersected(clipBox)) : clip;
     for (const auto& child : group->children())

@@ -6,7 +6,7 @@
 #include <QRegion>
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -61,8 +61,8 @@ private:
 
     std::vector<Item> items_;
     std::vector<Span> spans_;
-    std::unordered_map<const Group*, std::size_t> spanOf_;
-    const DrawList* before_ = nullptr; ///< Only while it is collected.
+    std::vector<std::pair<const Group*, std::size_t>> spanOf_; ///< By the group, for looking up.
+    const DrawList* before_ = nullptr;                         ///< Only while it is collected.
     std::uint64_t id_ = 0;
     std::uint64_t beforeId_ = 0;
     std::vector<Kept> kept_;
