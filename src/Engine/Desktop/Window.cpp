@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 #include <utility>
@@ -238,11 +239,17 @@ void Window::render() {
     const bool isTouched = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
     stillFrames_ = damage.isEmpty() && !isTouched ? std::min(stillFrames_ + 1, stillFramesBeforeResting) : 0;
     requestPaint(damage);
-    // What is under a pointer that stands still may change too, as when an overlay closes. Where the pointer is was
-    // told by its last move, as asking the display would wait for its answer.
+    // What is under a pointer that stands still may change too, as when an overlay closes, but only where it looks
+    // different: a button that shakes elsewhere leaves the pointer alone. Where the pointer is was told by its last
+    // move, as asking the display would wait for its answer.
     const bool hasPointerMoved = std::exchange(hasPointerMoved_, false);
     if ((!hasPointerMoved && damage.isEmpty()) || !underMouse())
         return;
+    if (!hasPointerMoved && pointer_) {
+        const QPointF pixel = *pointer_ * devicePixelRatio();
+        if (!damage.contains(QPoint(qFloor(pixel.x()), qFloor(pixel.y()))))
+            return;
+    }
     // The moves over an open editor, and the shape there, are the editor's: where the window last saw the pointer is
     // stale, unless it has just seen it.
     if (!hasPointerMoved && isPointerOverChild()) {

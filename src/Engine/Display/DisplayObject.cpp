@@ -35,12 +35,18 @@ void DisplayObject::setRotation(double rotation) {
 
 void DisplayObject::setAlpha(double alpha) {
     alpha = std::clamp(alpha, 0.0, 1.0);
-    if (std::exchange(alpha_, alpha) != alpha && isVisible_ && isWithinShownGroups())
+    if (std::exchange(alpha_, alpha) == alpha)
+        return;
+    noteChange();
+    if (isVisible_ && isWithinShownGroups())
         runtime_.renderer().invalidate();
 }
 
 void DisplayObject::setVisible(bool isVisible) {
-    if (std::exchange(isVisible_, isVisible) != isVisible && isWithinShownGroups())
+    if (std::exchange(isVisible_, isVisible) == isVisible)
+        return;
+    noteChange();
+    if (isWithinShownGroups())
         runtime_.renderer().invalidate();
 }
 
@@ -146,8 +152,18 @@ void DisplayObject::placementChanged() {
 }
 
 void DisplayObject::requestPaint() {
+    noteChange();
     if (isOnScreen())
         runtime_.renderer().invalidate();
+}
+
+/// Whether it is on the screen or not: the renderer looks no deeper than a group whose revision it has seen.
+void DisplayObject::noteChange() {
+    const std::uint64_t revision = runtime_.renderer().nextRevision();
+    if (asGroup())
+        static_cast<Group*>(this)->subtreeRevision_ = revision;
+    for (Group* group = parent_; group; group = group->parent_)
+        group->subtreeRevision_ = revision;
 }
 
 } // namespace Engine

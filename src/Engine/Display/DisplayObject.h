@@ -119,6 +119,8 @@ private:
 
     void placementChanged();
     void requestPaint();
+    /// Gives it, if it is a group, and the groups that hold it a new subtree revision.
+    void noteChange();
 
     Runtime& runtime_;
     Group* parent_ = nullptr;

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] Box paintBounds() const final { return extent().paint; }
     void paint(Canvas&) const final {}
     [[nodiscard]] const Group* asGroup() const final { return this; }
+    /// A new one whenever it, or anything that it holds at any depth, changes how it is shown.
+    [[nodiscard]] std::uint64_t subtreeRevision() const { return subtreeRevision_; }
 
 private:
     friend class DisplayObject;
@@ -72,6 +74,7 @@ private:
     std::vector<std::unique_ptr<DisplayObject>> children_;
     std::optional<Box> clip_;
     mutable std::optional<Extent> extent_;
+    std::uint64_t subtreeRevision_ = revision();
     bool isRoot_ = false;
 };
 

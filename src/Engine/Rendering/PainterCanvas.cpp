@@ -19,6 +19,8 @@ namespace {
 constexpr double largestTextRaster = 4e6;
 constexpr double particleRasterSide = 24;
 constexpr double sparkSizesPerDoubling = 16;
+/// Few enough rows that Qt blends a smoothed, turned picture on the painting thread.
+constexpr int rowsAtATime = 4;
 
 QPen penOf(Stroke stroke) {
     if (stroke.width <= 0)
@@ -43,14 +45,14 @@ PainterCanvas::PainterCanvas(QPainter& painter, RasterCache& rasters, double sca
     : painter_(painter), rasters_(rasters), scale_(scale), toDevice_(painter.transform()) {}
 
 void PainterCanvas::paint(std::span<const DrawList::Item> items, const QRect& area) {
-    QRect clip;
+    clip_ = {};
     for (const DrawList::Item& item : items) {
         if (!item.area.intersects(area))
             continue;
-        if (const QRect wanted = item.clip & area; wanted != clip) {
-            clip = wanted;
+        if (const QRect wanted = item.clip & area; wanted != clip_) {
+            clip_ = wanted;
             useTransform({});
-            painter_.setClipRect(clip);
+            painter_.setClipRect(clip_);
         }
         painter_.setOpacity(item.alpha);
         toPixels_ = item.toPixels;
@@ -175,12 +177,28 @@ void PainterCanvas::copy(const QImage& raster, QPoint corner) {
 }
 
 /// Qt works out a hard slanted edge from where the clip cuts it, so a patch would put a step into an edge that stood
-/// still. A smoothed one comes out the same under any clip. Slices keep hard edges, or seams would show between them.
+/// still. A smoothed one comes out the same under any clip, but for a shade or two on its edge pixels. Slices keep hard
+/// edges, or seams would show between them.
 void PainterCanvas::resample(const QImage& raster, const QRectF& target, const Transform& toPixels, bool isSlice) {
-    useTransform(toPixels);
+    const bool isSmoothed = !toPixels.isUpright() && !isSlice;
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter_.setRenderHint(QPainter::Antialiasing, !toPixels.isUpright() && !isSlice);
-    painter_.drawImage(target, raster);
+    painter_.setRenderHint(QPainter::Antialiasing, isSmoothed);
+    if (!isSmoothed || clip_.isEmpty()) {
+        useTransform(toPixels);
+        painter_.drawImage(target, raster);
+        return;
+    }
+    // Qt hands a smoothed, turned picture to its thread pool once a call blends enough spans, and waking the pool costs
+    // more than the blending, so it is drawn a few rows at a time, each under a clip of its own.
+    const QRect reach = toQt(toPixels).mapRect(target).toAlignedRect().adjusted(-1, -1, 1, 1) & clip_;
+    for (int top = reach.top(); top <= reach.bottom(); top += rowsAtATime) {
+        useTransform({});
+        painter_.setClipRect(QRect(reach.left(), top, reach.width(), std::min(rowsAtATime, reach.bottom() + 1 - top)));
+        useTransform(toPixels);
+        painter_.drawImage(target, raster);
+    }
+    useTransform({});
+    painter_.setClipRect(clip_);
 }
 
 void PainterCanvas::useTransform(const Transform& transform) {

@@ -3,6 +3,7 @@
 #include "Engine/Display/Canvas.h"
 #include "Engine/Rendering/DrawList.h"
 
+#include <QRect>
 #include <QTransform>
 
 #include <span>
@@ -47,6 +48,7 @@ private:
     Transform toPixels_;
     Transform painterTransform_;
     QTransform toDevice_;
+    QRect clip_; ///< The clip of the item being painted, in pixels.
 };
 
 } // namespace Engine

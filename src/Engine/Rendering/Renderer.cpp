@@ -45,7 +45,7 @@ QRegion Renderer::takeChanges() {
         return {};
     isStale_ = false;
 
-    DrawList list(runtime_.stage().root(), contentToPixels_, contentArea());
+    DrawList list(runtime_.stage().root(), contentToPixels_, contentArea(), &shown_);
     QRegion damage = list.damageSince(shown_);
     shown_ = std::move(list);
     return damage;

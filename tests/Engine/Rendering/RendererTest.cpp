@@ -7,6 +7,7 @@
 #include "Engine/Display/Text.h"
 #include "Support/EngineTest.h"
 
+#include <functional>
 #include <numeric>
 
 namespace Engine {
@@ -175,6 +176,51 @@ TEST_F(RendererTest, WhatPassesOverATurnedEdgeLeavesNoStepInIt) {
         device.paint();
     }
     EXPECT_LE(mismatch(device), tooFaintToSee);
+}
+
+/// A group that has not changed is drawn as it was in the frame before, so a change deep inside one must reach it
+/// however the frames before went.
+TEST_F(RendererTest, AChangeDeepInsideAGroupIsSeenWhateverChangedBefore) {
+    struct Case {
+        const char* what;
+        std::function<void(Group& inner, Rect& square)> change;
+    };
+    // clang-format off
+    const std::vector<Case> cases{
+        {"moved",        [](Group&, Rect& square) { square.setX(120); }},
+        {"faded",        [](Group&, Rect& square) { square.setAlpha(0.4); }},
+        {"hidden",       [](Group&, Rect& square) { square.setVisible(false); }},
+        {"restyled",     [](Group&, Rect& square) { square.setSize({10, 10}); }},
+        {"sent back",    [](Group&, Rect& square) { square.toBack(); }},
+        {"removed",      [](Group&, Rect& square) { square.removeSelf(); }},
+        {"added to",     [](Group& inner, Rect&) { inner.add<Rect>({.size = {30, 30}, .at = {10, 10}, .fill = red}); }},
+        {"clipped",      [](Group& inner, Rect&) { inner.setClip(Box::at({}, {20, 20})); }},
+        {"group hidden", [](Group& inner, Rect&) { inner.setVisible(false); }},
+    };
+    // clang-format on
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        auto& outer = stage.add<Group>(Point{50, 50});
+        auto& inner = outer.add<Group>(Point{10, 10});
+        auto& square = inner.add<Rect>({.size = {40, 40}, .at = {20, 20}, .fill = red});
+        inner.add<Rect>({.size = {20, 20}, .at = {30, 30}, .fill = Color{0, 0, 1}});
+        auto& neighbour = outer.add<Rect>({.size = {20, 20}, .at = {150, 0}, .fill = red});
+        device.paint();
+        neighbour.setX(160);
+        device.paint();
+        neighbour.setX(170);
+        test.change(inner, square);
+        device.paint();
+        const QImage patched = runtime.renderer().screen().copy();
+        // At another size nothing can be taken from the frame before.
+        runtime.renderer().setScreenSize({810, 1440});
+        device.paint();
+        runtime.renderer().setScreenSize({405, 720});
+        device.paint();
+        EXPECT_EQ(patched, runtime.renderer().screen());
+        outer.removeSelf();
+        device.paint();
+    }
 }
 
 TEST_F(RendererTest, TheContentIsCentredBetweenBarsThatNothingPaintsOver) {
