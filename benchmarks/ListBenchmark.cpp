@@ -7,7 +7,6 @@
 #include "Protocol/Envelope.h"
 #include "Support/Playing.h"
 #include "TimedClient.h"
-#include "server/Messages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -187,7 +186,8 @@ void OneList(benchmark::State& state, const List& list) {
                       {"objects", objects.median()}};
 }
 
-[[maybe_unused]] const bool registered = [] {
+// Registered before the run starts, as Google Benchmark's own macros do; a list that cannot be made ends it at once.
+[[maybe_unused]] const bool registered = [] { // NOLINT(bugprone-throwing-static-initialization)
     for (const List& list : lists())
         benchmark::RegisterBenchmark(list.name.c_str(), OneList, list)->Arg(10)->Arg(10'000)->Iterations(3);
     return true;
