@@ -17,8 +17,6 @@ using Models::BoostModel;
 constexpr int scoreBoost = BoostModel::scoreBoostId;
 constexpr int hintBoost = BoostModel::hintBoostId;
 constexpr auto shortestResumedBoost = 2s;
-/// An answer can be lost with the connection, or its error go to a later request. The key must not stay dead then.
-constexpr auto replyPatience = 10s;
 
 } // namespace
 
@@ -80,7 +78,7 @@ void BoosterManager::requestBoostHint(const BoostModel& booster) {
 template <class Request>
 void BoosterManager::buy(int boosterId, Request request,
                          void (BoosterManager::*deliver)(const typename Request::Reply&)) {
-    awaited_[boosterId] = {.round = round_.scope.lifetime()};
+    awaited_[boosterId] = round_.scope.lifetime();
     const auto onSuccess = [this, boosterId, deliver, round = round_.scope.lifetime()](const Request::Reply& reply) {
         if (reply.player)
             round_.setGold(reply.player->gold);
@@ -89,31 +87,20 @@ void BoosterManager::buy(int boosterId, Request request,
         awaited_.erase(boosterId);
         (this->*deliver)(reply);
     };
-    // An error does not say which request it is about, and reaches only the last one's callback. It can only be about
-    // one that has gone out.
+    // An error does not say which request it is about, and reaches only the last one's callback. The network ends
+    // every wait at an error, and when an answer is lost with the connection: the key must not stay dead then. While
+    // the request waits for the connection, the server may yet get it, and a second press would pay twice.
     const auto onFailure = [this](const Replies::Error& error) {
-        for (const auto& [id, awaited] : std::map(awaited_)) {
-            if (awaited.timeOut.isActive())
-                giveUpOn(id);
-        }
         if (error.errorMessage)
             round_.alerts.showFailure(*error.errorMessage);
     };
-    // While the request waits for the connection, the server may yet get it: a second press would pay twice.
-    const auto onWritten = [this, boosterId](const std::optional<Libs::RelayboxLibrary::Written>& written) {
-        if (!isAwaited(boosterId))
-            return;
-        if (!written)
-            return giveUpOn(boosterId);
-        awaited_[boosterId].timeOut = round_.scope.after(replyPatience, [this, boosterId] { giveUpOn(boosterId); });
-    };
-    round_.network.send(replies_, std::move(request), onSuccess, round_.scope.guard(onFailure),
-                        round_.scope.guard(onWritten));
+    round_.network.sendAwaited(replies_, round_.scope, std::move(request), onSuccess, round_.scope.guard(onFailure),
+                               [this, boosterId] { giveUpOn(boosterId); });
 }
 
 bool BoosterManager::isAwaited(int boosterId) const {
     const auto awaited = awaited_.find(boosterId);
-    return awaited != awaited_.end() && awaited->second.round.isAlive();
+    return awaited != awaited_.end() && awaited->second.isAlive();
 }
 
 void BoosterManager::giveUpOn(int boosterId) {

@@ -42,12 +42,8 @@ private:
     Round::State& round_;
     Round::FreeHints& freeHints_;
     Engine::Handle scoreBoostTimer_;
-    /// A request that has had no answer, from the press on.
-    struct Awaited {
-        Engine::Lifetime round;
-        Engine::Handle timeOut; ///< Runs once the request has gone onto the wire.
-    };
-    std::map<int, Awaited> awaited_; ///< By booster id.
+    /// By booster id, the round of a request that has had no answer, from the press on.
+    std::map<int, Engine::Lifetime> awaited_;
     std::vector<int> hintCellIds_;
     Engine::Scope replies_; ///< Outlasts the round: the gold is spent even if the reply comes too late for the boost.
 };

@@ -1,11 +1,15 @@
 #include "Managers/NetworkManager.h"
 
+#include "Data/Definitions/EventData.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Services/Clock.h"
 #include "Helpers/ThriftHelper.h"
 #include "Libs/RelayboxLibrary.h"
 #include "Managers/Alerts.h"
+#include "Models/Amount.h"
+#include "Models/PlayerModel.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Managers {
@@ -15,7 +19,7 @@ using Helpers::ThriftHelper::DecodingFault;
 using Models::SettingsModel;
 
 NetworkManager::NetworkManager(Engine::Runtime& runtime, const Data::Settings& settings,
-                               SettingsModel::Storage& storage, Alerts& alerts, const Models::PlayerModel& mainPlayer)
+                               SettingsModel::Storage& storage, Alerts& alerts, Models::PlayerModel& mainPlayer)
     : runtime_(runtime), storage_(storage), alerts_(alerts), mainPlayer_(mainPlayer), scope_(runtime),
       connection_(runtime, settings, alerts, *this) {
     // What it watches changes in handlers, and a frame follows each of those.
@@ -48,15 +52,26 @@ std::string NetworkManager::encode(std::string_view type, const std::string& cha
 }
 
 void NetworkManager::publish(std::string_view type, const std::string& channel, const std::any& data,
-                             const Engine::Scope* waiter, OnWritten onWritten) {
+                             const Engine::Scope* waiter, OnWritten onWritten, std::function<void()> onLost) {
     Libs::RelayboxLibrary* hub = connection_.hub();
     Engine::require(hub != nullptr, "The connection must be started before anything is sent.");
     const std::string text = encode(type, channel, data);
     if (type == Requests::PlayerLoad::type)
         connection_.onLoginSent(text);
+    if (onLost) {
+        // Nothing else would tell that it is never sent.
+        onWritten = [this, text,
+                     onWritten = std::move(onWritten)](const std::optional<Libs::RelayboxLibrary::Written>& written) {
+            if (!written)
+                endWaitsIf([&text](const std::string& lost) { return lost == text; });
+            if (onWritten)
+                onWritten(written);
+        };
+    }
     if (waiter) {
-        waits_[std::string(type)] = {.owner = waiter->lifetime(), .text = text};
-        runtime_.setActivityIndicator(true);
+        const Wait& wait = waits_[std::string(type)] = {.owner = waiter->lifetime(), .text = text, .onLost = onLost};
+        if (wait.showsIndicator())
+            runtime_.setActivityIndicator(true);
     }
     hub->publish(text, std::move(onWritten));
 }
@@ -88,8 +103,11 @@ void NetworkManager::messageHandler(const std::string& text) {
     if (const auto* error = message.as<Replies::Error>())
         return onError(*error);
 
-    if (message.as<Replies::PlayerLoad>() && !connection_.onLoginAnswered())
-        return;
+    if (const auto* login = message.as<Replies::PlayerLoad>()) {
+        takeGold(*login);
+        if (!connection_.onLoginAnswered())
+            return;
+    }
     if (const auto callback = connection_.hub()->callbackOf(message.channelName); callback.owner.isAlive())
         callback.handler(message);
 }
@@ -99,6 +117,15 @@ void NetworkManager::onError(const Replies::Error& error) {
     endAllWaits();
     if (const OnFailure onFailure = std::exchange(onFailureCallbackFunction_, nullptr))
         onFailure(error);
+}
+
+/// The gold that the server tells at any login, the silent one after a reconnection too, may differ from the last that
+/// the player was shown: a purchase may have been charged whose answer was lost. What the server said last holds.
+void NetworkManager::takeGold(const Replies::PlayerLoad& login) {
+    if (!login.id)
+        return;
+    mainPlayer_.gold = Models::toAmount(login.gold);
+    runtime_.dispatch(EventData::Update_Gold{mainPlayer_.gold});
 }
 
 void NetworkManager::passToSuccessCallback(const Models::MessageData& message) {
@@ -112,14 +139,29 @@ void NetworkManager::passToSuccessCallback(const Models::MessageData& message) {
 
 // The activity indicator
 
-void NetworkManager::endWaits(const std::function<bool(const std::string&, const Wait&)>& isOver) {
-    const auto ended = std::erase_if(waits_, [&](const auto& entry) { return isOver(entry.first, entry.second); });
-    if (ended > 0 && waits_.empty())
+std::vector<NetworkManager::Wait>
+NetworkManager::endWaits(const std::function<bool(const std::string&, const Wait&)>& isOver) {
+    std::vector<Wait> ended;
+    for (auto entry = waits_.begin(); entry != waits_.end();) {
+        if (isOver(entry->first, entry->second)) {
+            ended.push_back(std::move(entry->second));
+            entry = waits_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    if (std::ranges::any_of(ended, &Wait::showsIndicator) &&
+        !std::ranges::any_of(waits_, [](const auto& entry) { return entry.second.showsIndicator(); }))
         runtime_.setActivityIndicator(false);
+    return ended;
 }
 
 void NetworkManager::endWaitsIf(const std::function<bool(const std::string& text)>& isLost) {
-    endWaits([&isLost](const std::string&, const Wait& wait) { return isLost(wait.text); });
+    // All are ended before anyone is told, who may send again.
+    for (const Wait& wait : endWaits([&isLost](const std::string&, const Wait& wait) { return isLost(wait.text); })) {
+        if (wait.onLost)
+            wait.onLost();
+    }
 }
 
 // Channels

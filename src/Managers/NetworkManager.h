@@ -36,7 +36,7 @@ public:
     using OnWritten = Libs::RelayboxLibrary::OnWritten;
 
     NetworkManager(Engine::Runtime& runtime, const Data::Settings& settings, Models::SettingsModel::Storage& storage,
-                   Alerts& alerts, const Models::PlayerModel& mainPlayer);
+                   Alerts& alerts, Models::PlayerModel& mainPlayer);
     ~NetworkManager();
 
     /// Takes up the main channel that was saved, and connects anew without any subscription; blocks until it can call
@@ -52,7 +52,7 @@ public:
     template <class Request>
     void request(const Engine::Scope& owner, Request data, OnSuccess<Request> onSuccess, OnFailure onFailure = {}) {
         listenForReply<Request>(owner, std::move(onSuccess), onFailure ? std::move(onFailure) : failureAlert());
-        publish(Request::type, mainChannel_, std::move(data), &owner, {});
+        publish(Request::type, mainChannel_, std::move(data), &owner, {}, {});
     }
 
     /// The same, for an answer that must act only once: a second copy of the reply is ignored.
@@ -74,6 +74,16 @@ public:
         send(std::move(data), std::move(onWritten));
     }
 
+    /// A request in the background that someone waits for all the same, without the indicator: the wait ends with the
+    /// answer or the waiter, and otherwise, when the answer can no longer come, onLost is told once. That is at an
+    /// error, whichever request it is about; when the connection has lost the request; and when it is given up.
+    template <class Request>
+    void sendAwaited(const Engine::Scope& owner, const Engine::Scope& waiter, Request data,
+                     OnSuccess<Request> onSuccess, OnFailure onFailure, std::function<void()> onLost) {
+        listenForReply<Request>(owner, std::move(onSuccess), std::move(onFailure));
+        publish(Request::type, mainChannel_, std::move(data), &waiter, {}, waiter.guard(std::move(onLost)));
+    }
+
     /// A message without callbacks. onWritten learns when it really goes onto the wire, if ever.
     template <class Request>
     void send(Request data, OnWritten onWritten = {}) {
@@ -83,7 +93,7 @@ public:
     /// The same, naming another channel.
     template <class Request>
     void sendOn(const std::string& channel, Request data, OnWritten onWritten = {}) {
-        publish(Request::type, channel, std::move(data), nullptr, std::move(onWritten));
+        publish(Request::type, channel, std::move(data), nullptr, std::move(onWritten), {});
     }
 
     /// Takes the failure slot, for a message that has no reply of its own and yet may be refused.
@@ -110,10 +120,13 @@ public:
     void resetMainSubscription();
 
 private:
-    /// A request for whose sake the activity indicator is on.
+    /// A request whose answer someone waits for.
     struct Wait {
         Engine::Lifetime owner;
         std::string text;
+        /// Only for a wait in the background, which keeps the activity indicator off.
+        std::function<void()> onLost;
+        [[nodiscard]] bool showsIndicator() const { return !onLost; }
     };
 
     template <class Request>
@@ -130,22 +143,24 @@ private:
 
     [[nodiscard]] std::string encode(std::string_view type, const std::string& channel, const std::any& data) const;
     void publish(std::string_view type, const std::string& channel, const std::any& data, const Engine::Scope* waiter,
-                 OnWritten onWritten);
+                 OnWritten onWritten, std::function<void()> onLost);
 
     void messageHandler(const std::string& text) override;
     void onError(const Replies::Error& error);
+    void takeGold(const Replies::PlayerLoad& login);
     [[nodiscard]] std::string encodeLogin() const override;
 
     void saveMainChannel(std::string_view channel);
 
     [[nodiscard]] bool isAwaited() const override { return !waits_.empty(); }
     void endWaitsIf(const std::function<bool(const std::string& text)>& isLost) override;
-    void endWaits(const std::function<bool(const std::string& type, const Wait&)>& isOver);
+    /// Returns the waits that it has ended.
+    std::vector<Wait> endWaits(const std::function<bool(const std::string& type, const Wait&)>& isOver);
 
     Engine::Runtime& runtime_;
     Models::SettingsModel::Storage& storage_;
     Alerts& alerts_;
-    const Models::PlayerModel& mainPlayer_;
+    Models::PlayerModel& mainPlayer_;
 
     std::string mainChannel_;
     std::map<std::string, ChannelHandler> onSuccessCallbackFunctions_; ///< By type.

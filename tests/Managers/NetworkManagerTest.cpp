@@ -127,6 +127,23 @@ TEST_F(NetworkManager, TheIndicatorGoesOffHoweverARequestEnds) {
     EXPECT_EQ(alerts[0].contentText, "no");
 }
 
+TEST_F(NetworkManager, AWaitInTheBackgroundShowsNoIndicatorAndHearsOnceThatItsAnswerCannotCome) {
+    const auto buy = [this] {
+        network.sendAwaited(app, screen, Requests::GameJump{"7"}, note("jumped"), {},
+                            [this] { calls.emplace_back("lost"); });
+        device.frame();
+        EXPECT_FALSE(isWaiting());
+    };
+    buy();
+    receive(jumpReply());
+    buy();
+    receive(refusal()); // Whichever request it was about.
+    buy();
+    wire().isClosedByServer = true;
+    device.advance(5s);
+    EXPECT_THAT(calls, ElementsAre("jumped", "lost", "lost"));
+}
+
 TEST_F(NetworkManager, AGoneOwnerHearsNothingAndLeavesNoIndicatorOn) {
     jump();
     screen.clear();

@@ -26,13 +26,13 @@ using Models::SettingsModel;
 /// Lets the progress bar be seen at each of its two steps.
 constexpr auto pause = 1000ms;
 
-/// This is where the server's numbers enter the model, so they are made safe here.
+/// This is where the server's numbers enter the model, so they are made safe here. The gold has been taken already, as
+/// the reply arrived: a later answer may have changed it since.
 void fill(Models::PlayerModel& player, const Replies::PlayerLoad& reply) {
     player.id = reply.id.value_or("");
     player.name = reply.name;
     player.xp = Models::toAmount(reply.xp);
     player.gem = Models::toAmount(reply.gem);
-    player.gold = Models::toAmount(reply.gold);
     player.level = Models::toAmount(reply.level);
     player.rank = reply.rank;
     player.setMood(reply.mood);

@@ -1,3 +1,4 @@
+#include "Components/UIComponents/ButtonComponent.h"
 #include "Data/Definitions/RoundEventData.h"
 #include "Managers/Round/RoundTest.h"
 #include "server/Board.h"
@@ -53,6 +54,21 @@ TEST_F(Boosters, TheScoreBoostIsPaidOnceAndDoublesForTwentySeconds) {
     expectInStep(2);
 }
 
+TEST_F(Boosters, TheScoreKeyStaysDeadForTheWholeBoostAndComesBackWithItsEnd) {
+    const auto& key = client.get<Components::UIComponents::ButtonComponent>("boostScore");
+    client.click("boostScore");
+    ASSERT_EQ(client.account().gold, 450);
+    for (int second = 1; second < 20; ++second) {
+        client.wait(1s);
+        ASSERT_FALSE(key.isEnabled()) << second << " s into the boost";
+        client.tap("boostScore");
+    }
+    client.wait(1s);
+    EXPECT_TRUE(key.isEnabled());
+    EXPECT_EQ(key.alpha(), 1);
+    EXPECT_EQ(server.count(Type::Game_Boost_Score), 1);
+}
+
 TEST_F(Boosters, AScoreBoostEndsWithItsRound) {
     client.click("boostScore");
     server.finishRound(client);
@@ -63,20 +79,25 @@ TEST_F(Boosters, AScoreBoostEndsWithItsRound) {
     expectInStep(1);
 }
 
-TEST_F(Boosters, AKeyWorksAgainAfterARefusalOrALostReply) {
+TEST_F(Boosters, AKeyWorksAgainAfterARefusalOrAnAnswerThatNeverComes) {
     for (const auto& [key, type] :
          {std::pair{"boostScore", Type::Game_Boost_Score}, std::pair{"boostHint", Type::Game_Boost_Get_Hint}}) {
         server.refuseNext(type, "حالا نه");
         client.click(key);
         EXPECT_TRUE(client.shows("حالا نه"));
         client.clickText("باشه");
-
-        server.dropNext(type);
         client.click(key);
-        client.wait(10s);
-        client.click(key);
-        EXPECT_EQ(server.count(type), 3) << key;
+        EXPECT_EQ(server.count(type), 2) << key;
     }
+
+    // A connection that answers nothing is given up, however long it seems open.
+    server.dropNext(Type::Game_Boost_Get_Hint);
+    client.click("boostHint");
+    client.wait(20s);
+    client.tap("boostHint");
+    client.waitForText("اتصال خود به اینترنت");
+    EXPECT_TRUE(client.get<Components::UIComponents::ButtonComponent>("boostHint").isEnabled());
+    EXPECT_EQ(server.count(Type::Game_Boost_Get_Hint), 3);
 }
 
 TEST_F(Boosters, APurchaseThatWaitsForTheConnectionIsNotMadeTwice) {
@@ -99,6 +120,39 @@ TEST_F(Hints, ABoughtWordIsScoredAndSentOnceAndNeverDoubled) {
     expectInStep(1);
     EXPECT_THAT(looksOf(client, server.seat(client).words.at(0).cells), Each("correct"));
     EXPECT_THAT(textIn(client, "booster2"), HasSubstr("۳۵"));
+}
+
+TEST_F(Hints, AnEarlierPurchaseDoesNotEndTheWaitOfALaterOne) {
+    const auto& key = client.get<Components::UIComponents::ButtonComponent>("boostHint");
+    client.click("boostHint");
+    client.wait(5s);
+    server.delayNext(Type::Game_Boost_Get_Hint, 8s);
+    client.click("boostHint");
+    client.wait(6s); // Ten seconds after the first answer, and the second is still to come.
+    EXPECT_FALSE(key.isEnabled());
+    client.tap("boostHint");
+    client.wait(3s);
+    EXPECT_TRUE(key.isEnabled());
+    EXPECT_EQ(server.count(Type::Game_Boost_Get_Hint), 2);
+    expectInStep(2);
+}
+
+TEST_F(Hints, TheGoldOfAnAnswerLostWithTheConnectionComesWithTheLoginAfterIt) {
+    server.line(client).latency = 200ms;
+    client.tap("boostHint");
+    ASSERT_TRUE(server.advanceUntil([this] { return server.count(Type::Game_Boost_Get_Hint) == 1; }));
+    server.cut(client); // The answer is on the line.
+    server.line(client) = {};
+    client.wait(3s);
+    ASSERT_EQ(server.count(Type::Player_Load), 2);
+    EXPECT_EQ(client.account().gold, 475);
+    EXPECT_EQ(textIn(client, "gold"), convertEnglishNumberToPersian(475));
+
+    // Nothing more comes of the lost one, and the key works again.
+    client.click("boostHint");
+    client.wait(2s);
+    EXPECT_EQ(server.count(Type::Game_Boost_Get_Hint), 2);
+    expectInStep(1);
 }
 
 TEST_F(Hints, TwoAtOnceBothPlayAndSweepAnUnlinkedWordAway) {
