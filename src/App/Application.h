@@ -24,6 +24,7 @@
 #include "Managers/RateMeManager.h"
 #include "Managers/ServerNotices.h"
 #include "Managers/SocialManager.h"
+#include "Managers/StorageWarning.h"
 #include "Managers/TutorialManager.h"
 #include "Managers/WordManager.h"
 #include "Models/PlayerModel.h"
@@ -54,7 +55,8 @@ struct Application {
     Components::UIComponents::AlertComponent alerts{runtime.scenes()};
     Views::SharedWidgetState widgetState;
     const Views::Context ui{runtime, themes.theme(), themes.paths(), audio, alerts, widgetState};
-    Models::SettingsModel::Storage storage{runtime.services()};
+    Managers::StorageWarning storageWarning{runtime, alerts};
+    Models::SettingsModel::Storage storage{runtime.services(), [this] { storageWarning.report(); }};
     Models::PlayerModel mainPlayer{runtime.services().system.info(), settings._storeId};
     Managers::AppManager appManager{runtime, settings, analytics, alerts, mainPlayer};
 
@@ -89,10 +91,11 @@ struct Application {
 
     // The login
     Managers::Loaders::PlayerLoader playerLoader{
-        {runtime, settings, storage, mainPlayer, analytics, themes, audio, alerts, network, tutorial}};
+        {runtime, settings, storage, storageWarning, mainPlayer, analytics, themes, audio, alerts, network, tutorial}};
     Managers::MobileNumberManager mobileNumbers{runtime, storage, mainPlayer, alerts, network};
     Managers::ServerNotices notices{{runtime, mainPlayer, alerts, gameController, taskBanners}};
-    Managers::MainMenuPrompts menuPrompts{{runtime.scenes(), alerts, notifications, gameController, rateMe}};
+    Managers::MainMenuPrompts menuPrompts{
+        {runtime.scenes(), alerts, storageWarning, notifications, gameController, rateMe}};
 
 private:
     void defineScenes();

@@ -5,10 +5,15 @@
 #include "Managers/GameController.h"
 #include "Managers/NotificationManager.h"
 #include "Managers/RateMeManager.h"
+#include "Managers/StorageWarning.h"
 
 namespace Managers {
 
 void MainMenuPrompts::prompt(const Scenes::MainMenuScene::Params& occasion) {
+    needs_.storageWarning.showWaiting([this, occasion] { choose(occasion); });
+}
+
+void MainMenuPrompts::choose(const Scenes::MainMenuScene::Params& occasion) {
     if (occasion.isNewPlayer)
         needs_.scenes.showOverlay(Scenes::SetNameOverlay{}, {.isModal = true, .fade = 500ms});
     else if (occasion.hasGameInvitation)

@@ -65,7 +65,8 @@ std::string SettingsModel::text() const {
 
 /// A folder that was full or read-only may take them by now.
 void SettingsModel::writeUnsaved() {
-    storage_.services.system.retryStoring();
+    if (!storage_.services.system.retryStoring())
+        reportFailure();
     if (!storage_.unsavedFile)
         return;
     if (storage_.services.files.writeDocument(fileName, *storage_.unsavedFile))
@@ -118,8 +119,12 @@ void SettingsModel::setProperty(Credential key, const std::string& value) {
 /// A code in the file, which earlier versions wrote there, is dropped only once protected storage holds one.
 void SettingsModel::protectRestoreKey() {
     Engine::Vault& vault = storage_.services.vault;
-    if (storage_.unsavedRestoreKey && vault.write(restoreKey.name, *storage_.unsavedRestoreKey))
-        storage_.unsavedRestoreKey.reset();
+    if (storage_.unsavedRestoreKey) {
+        if (vault.write(restoreKey.name, *storage_.unsavedRestoreKey))
+            storage_.unsavedRestoreKey.reset();
+        else
+            reportFailure();
+    }
 
     const auto plain = getProperty(plainRestoreKey);
     if (plain && (plain->empty() || vault.read(restoreKey.name) || vault.write(restoreKey.name, *plain)))
@@ -127,8 +132,12 @@ void SettingsModel::protectRestoreKey() {
 }
 
 void SettingsModel::reportFailure() {
-    if (!std::exchange(storage_.hasReportedFailure, true))
-        storage_.services.console.writeLine("The settings file cannot be written. The game goes on without it.");
+    if (std::exchange(storage_.hasReportedFailure, true))
+        return;
+    storage_.services.console.writeLine(
+        "The game's data cannot be written on this device. The game goes on without it.");
+    if (storage_.onFirstFailure)
+        storage_.onFirstFailure();
 }
 
 } // namespace Models

@@ -3,6 +3,7 @@
 #include "Engine/Services/Services.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ public:
     /// Where the settings live, and what must be remembered between one model and the next. There is one for the run.
     struct Storage {
         const Engine::Services& services;
+        /// Called at the first of the settings, the device's own data or the restore code that cannot be kept.
+        std::function<void()> onFirstFailure;
         /// A code that protected storage refused. It serves for this run, and every load and save offers it again.
         std::optional<std::string> unsavedRestoreKey;
         /// The text of a save that the folder refused. It stands for the file in this run, and every load and save

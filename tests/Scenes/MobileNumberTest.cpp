@@ -112,6 +112,8 @@ TEST_F(MobileNumber, TheHeaderRestoresAnAccountEvenWhileNothingCanBeStored) {
     client.click("settingsButton");
     EXPECT_TRUE(client.shows("را جهت بازیابی"));
     enter(number);
+    EXPECT_TRUE(client.shows("نگه داشته نمی‌شه"));
+    client.clickText("باشه");
     enterRightCode();
     expectToBePlayingAs(owner);
 

@@ -33,11 +33,21 @@ struct Story {
         client.tap("textField");
         client.type(text);
         client.click("confirmButton");
+        readWarning();
+    }
+
+    /// That progress will not be kept, if the game says so.
+    void readWarning() {
+        if (!client.shows("نگه داشته نمی‌شه"))
+            return;
+        ++warnings;
+        client.clickText("باشه");
     }
 
     /// In the menu, with the server's notices getting through.
     void expectToBePlayingAs(const Server::Account& account) {
         server.advance(4s, 100ms);
+        readWarning();
         ASSERT_TRUE(client.isOn<Scenes::MainMenuScene>());
         EXPECT_EQ(client.app().mainPlayer.id, std::to_string(account.id));
         EXPECT_EQ(client.app().network.mainSubscriptionChannelName(), "P" + std::to_string(account.id));
@@ -49,6 +59,7 @@ struct Story {
 
     Support::StandIn server;
     Client client{server};
+    int warnings = 0;
     Server::Account& first = client.account();
     Server::Account& older = server.addPlayer("سارا");
 };
@@ -76,6 +87,7 @@ TEST_P(FailingWrites, EachInTurnLeavesTheOldAccountOrTheNewOne) {
         if (!fault.lasts)
             faults.lastFailing = failing;
         story.tell();
+        EXPECT_EQ(story.warnings, 1);
         EXPECT_THAT(
             story.client.files.documents["settings.txt"],
             Not(AnyOf(testing::HasSubstr(story.first.restoreCode), testing::HasSubstr(story.older.restoreCode))));
@@ -84,6 +96,7 @@ TEST_P(FailingWrites, EachInTurnLeavesTheOldAccountOrTheNewOne) {
         faults = {};
         story.client.start();
         story.expectToBePlayingAs(fault.ofVault && fault.lasts ? story.first : story.older);
+        EXPECT_EQ(story.warnings, 1);
     }
 }
 
@@ -104,6 +117,7 @@ TEST(FullDiskAtTheFirstStart, KeepsTheAccountAsSoonAsALaterSaveFindsRoom) {
 
     client.start();
     story.expectToBePlayingAs(story.first);
+    EXPECT_EQ(story.warnings, 1);
     const Thrift::NetworkEvent login = story.server.requests("player_load").back();
     EXPECT_EQ(login.playerLoadRequestData.restore_code, story.first.restoreCode);
     EXPECT_EQ(login.channel, "P" + std::to_string(story.first.id));

@@ -39,9 +39,10 @@ DesktopSystem::DesktopSystem(Files& files, Platform platform, std::string appVer
     retryStoring();
 }
 
-void DesktopSystem::retryStoring() {
+bool DesktopSystem::retryStoring() {
     if (isIdUnsaved_ && files_.writeDocument(idDocument, info_.deviceId + "\n"))
         isIdUnsaved_ = false;
+    return !isIdUnsaved_;
 }
 
 } // namespace Engine

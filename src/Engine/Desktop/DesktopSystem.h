@@ -15,7 +15,7 @@ public:
     // A desktop has neither a motor nor a status bar.
     void vibrate() override {}
     void hideStatusBar() override {}
-    void retryStoring() override;
+    bool retryStoring() override;
 
 private:
     Files& files_;

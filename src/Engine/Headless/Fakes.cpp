@@ -150,6 +150,12 @@ void FakePush::init(const std::string& key, const std::string& number,
     deliverNotification = std::move(onNotification);
 }
 
+bool FakeSystem::retryStoring() {
+    if (isIdUnsaved && faults.nextSucceeds())
+        isIdUnsaved = false;
+    return !isIdUnsaved;
+}
+
 std::optional<std::string> FakeVault::read(const std::string& key) {
     return valueAt(values, key);
 }

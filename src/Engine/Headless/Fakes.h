@@ -173,14 +173,17 @@ struct FakePush : Push {
     void sendTag(const std::string& key, const std::string& value) override { tags[key] = value; }
 };
 
-/// A made-up device that counts its vibrations.
+/// A made-up device that counts its vibrations. While `isIdUnsaved`, its id is one that it has yet to keep.
 struct FakeSystem : System {
     SystemInfo reported{.deviceId = "device-1", .model = "Model", .name = "Phone", .platformVersion = "1.0"};
     int vibrations = 0;
+    bool isIdUnsaved = false;
+    WriteFaults faults; ///< Of keeping the id.
 
     [[nodiscard]] const SystemInfo& info() const override { return reported; }
     void vibrate() override { ++vibrations; }
     void hideStatusBar() override {}
+    bool retryStoring() override;
 };
 
 /// Secrets in memory, whose writes can be made to fail.

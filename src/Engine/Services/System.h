@@ -27,8 +27,8 @@ public:
     virtual void vibrate() = 0;
     virtual void hideStatusBar() = 0;
     /// Tries again to store what the device could not keep of itself, such as a new id. Callers do so at their own
-    /// saves, since a folder that takes those takes this too.
-    virtual void retryStoring() {}
+    /// saves, since a folder that takes those takes this too. False while something is still not kept.
+    virtual bool retryStoring() { return true; }
 };
 
 } // namespace Engine

@@ -11,6 +11,7 @@
 #include "Managers/Loaders/ThemeLoader.h"
 #include "Managers/NetworkManager.h"
 #include "Managers/Routes.h"
+#include "Managers/StorageWarning.h"
 #include "Managers/TutorialManager.h"
 #include "Models/Amount.h"
 #include "Models/PlayerModel.h"
@@ -120,10 +121,12 @@ void PlayerLoader::finishLogin(const Replies::PlayerLoad& reply) {
     stored.setProperty(SettingsModel::subscriptionChannelName, needs_.network.mainSubscriptionChannelName());
     stored.save();
 
-    if (hasMobileNumber(player) && player.verified)
-        goToMainMenuScene();
-    else
+    if (hasMobileNumber(player) && player.verified) {
+        goToMainMenuScene(); // The menu's prompts show a waiting warning ahead of their own.
+    } else {
         openGate();
+        needs_.storageWarning.showWaiting();
+    }
     needs_.audio.playMusic(Data::MusicData::mainMusic);
 }
 

@@ -21,6 +21,7 @@ namespace Managers {
 class Alerts;
 class AudioManager;
 class NetworkManager;
+class StorageWarning;
 class TutorialManager;
 } // namespace Managers
 
@@ -35,6 +36,7 @@ public:
         Engine::Runtime& runtime;
         const Data::Settings& settings;
         Models::SettingsModel::Storage& storage;
+        StorageWarning& storageWarning;
         Models::PlayerModel& mainPlayer;
         Libs::FlurryLibrary& analytics;
         ThemeLoader& themes;

@@ -67,13 +67,13 @@ TEST(DeviceId, ThatCouldNotBeWrittenIsWrittenAtALaterTryAndKeptFromThenOn) {
     FakeFiles files;
     files.faults = {.firstFailing = 1};
     DesktopSystem system(files, Platform::Other, "1");
-    system.retryStoring();
+    EXPECT_FALSE(system.retryStoring());
     EXPECT_FALSE(files.hasDocument("device-id"));
 
     files.faults = {};
-    system.retryStoring();
+    EXPECT_TRUE(system.retryStoring());
     const int writes = files.faults.writes;
-    system.retryStoring();
+    EXPECT_TRUE(system.retryStoring());
     EXPECT_EQ(files.faults.writes, writes);
     EXPECT_EQ(DesktopSystem(files, Platform::Other, "1").info().deviceId, system.info().deviceId);
 }
