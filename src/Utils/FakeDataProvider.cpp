@@ -4,6 +4,7 @@
 #include "Engine/Services/Clock.h"
 #include "Models/BoostModel.h"
 #include "Models/PlayerModel.h"
+#include "Utils/ToolBox/StringTools.h"
 
 #include <array>
 
@@ -33,7 +34,9 @@ std::vector<Wire::PlayerModel> playersAround(const Models::PlayerModel& mainPlay
     std::vector<Wire::PlayerModel> players{{.id = mainPlayer.id, .name = "من", .color = 1}};
     for (int seat = 2; seat <= playerCount; ++seat) {
         const std::string number = std::to_string(seat);
-        players.push_back({.id = "000" + number, .name = "بازیکن " + number, .color = seat});
+        players.push_back({.id = "000" + number,
+                           .name = "بازیکن " + ToolBox::StringTools::convertEnglishNumberToPersian(number),
+                           .color = seat});
     }
     return players;
 }

@@ -1,5 +1,6 @@
 #include "Support/UiTest.h"
 
+#include "Engine/Display/Shapes.h"
 #include "Engine/Display/Text.h"
 
 namespace Tests {
@@ -41,6 +42,34 @@ TEST_F(Alert, APressRunsItsActionAtOnceAndClosesTheBoxIn320Milliseconds) {
     device.advance(319ms);
     EXPECT_TRUE(isShowing());
     device.advance(1ms);
+    EXPECT_FALSE(isShowing());
+}
+
+/// The dim stays whole while the box swells, then fades over 200 ms; the box has faded by itself well before that.
+TEST_F(Alert, TheDimOutlastsTheBoxAndGoesLast) {
+    const Engine::Point corner{4, 4};
+    const Engine::Point middle = ui.screen().center();
+    stage.add<Engine::Rect>({.size = ui.screen(), .at = middle, .fill = Engine::Color{1, 1, 1}});
+    show(*this, {.title = "سکه"});
+    ASSERT_NE(device.colorAt(middle), device.colorAt(corner));
+
+    const double fullDim = ui.theme.colorSet.transparentBlack.alpha;
+    device.tap("firstButton");
+    struct Moment {
+        int ms;
+        double dim; ///< How much of the dim is left.
+        bool boxShows;
+    };
+    Engine::Duration past{};
+    for (const Moment moment : std::vector<Moment>{
+             {60, 1, true}, {130, 0.95, true}, {250, 0.35, false}, {310, 0.05, false}, {330, 0, false}}) {
+        SCOPED_TRACE(moment.ms);
+        device.advance(std::chrono::milliseconds(moment.ms) - past);
+        past = std::chrono::milliseconds(moment.ms);
+        const Engine::Color seen = device.colorAt(corner);
+        EXPECT_NEAR(seen.red, 1 - fullDim * moment.dim, 0.02);
+        EXPECT_EQ(device.colorAt(middle) != seen, moment.boxShows);
+    }
     EXPECT_FALSE(isShowing());
 }
 

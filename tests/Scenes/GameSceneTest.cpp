@@ -50,6 +50,15 @@ TEST_F(GameSceneTest, ATutorialRoundWaitsForNoResultEvenIfItsTimeRanOutOnTheMenu
     EXPECT_FALSE(client.isWaiting());
 }
 
+TEST_F(GameSceneTest, TheTutorialsOpponentsAreNumberedInPersianDigits) {
+    client.app().gameController.requestNewGame(
+        false, Utils::FakeDataProvider::getTutorialGameModelData(1, client.app().mainPlayer, client.clock));
+    client.waitFor<Scenes::GameScene>();
+    EXPECT_TRUE(client.shows("بازیکن ۲"));
+    EXPECT_TRUE(client.shows("بازیکن ۳"));
+    EXPECT_FALSE(client.shows("بازیکن 2"));
+}
+
 TEST_F(GameSceneTest, TheHintBubbleTakesOneTouchOrGoesByItself) {
     joinRound(client);
     offerHint();

@@ -3,6 +3,7 @@
 #include "Support/Program.h"
 #include "Support/SocketClient.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -65,6 +66,20 @@ TEST_F(StandInProgram, MakesBoardsOfAnySizeThatTheClientTakes) {
     }
     for (const char* size : {"101x100", "2x14", "10x3", "10", "10x14x2", "x14", "ten"})
         EXPECT_EQ(start({"--board", size}).exitStatus(), 2) << size;
+}
+
+TEST_F(StandInProgram, RefusesACommandLineItDoesNotKnowWithItsUsage) {
+    for (const char* option : {"--help-all", "--ports", "-x", "--port", "serve"}) {
+        QProcess server;
+        server.start(QString::fromStdString(Engine::Files::locateAsset("tiluka-server")),
+                     {"--port", "0", "--data-dir", folder.path(), option});
+        ASSERT_TRUE(server.waitForFinished(10'000)) << option;
+        EXPECT_EQ(server.exitStatus(), QProcess::NormalExit) << option;
+        EXPECT_EQ(server.exitCode(), 2) << option;
+        EXPECT_THAT(server.readAllStandardOutput().toStdString(), IsEmpty()) << option;
+        const std::string error = server.readAllStandardError().toStdString();
+        EXPECT_THAT(error, AllOf(HasSubstr("Usage:"), HasSubstr("--round-words"))) << option;
+    }
 }
 
 } // namespace

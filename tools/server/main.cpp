@@ -46,8 +46,10 @@ Options readOptions() {
     const Server::Settings defaults;
     QCommandLineParser parser;
     parser.setApplicationDescription("A stand-in for Tiluka's server, on the loopback address.");
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not the parser's own help option, which brings --help-all, for options of Qt's that this does not take.
+    const QCommandLineOption help({"h", "help"}, "Shows these options.");
     parser.addOptions({
+        help,
         {"port", "The port; 0 takes a free one.", "PORT", QString::number(Constants::Network_Server_Port)},
         {"data-dir", "Where the accounts are kept.", "DIR",
          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tiluka-server"},
@@ -59,10 +61,14 @@ Options readOptions() {
         {"board", "The board's size.", "COLUMNSxROWS",
          QString("%1x%2").arg(defaults.boardColumns).arg(defaults.boardRows)},
     });
+    // A command line that is not understood is refused with the usage, rather than served as far as it goes.
+    const auto misuse = [&parser](const QString& error) {
+        return std::invalid_argument((error + "\n\n" + parser.helpText()).toStdString());
+    };
     if (!parser.parse(QCoreApplication::arguments()))
-        throw std::invalid_argument(parser.errorText().toStdString());
+        throw misuse(parser.errorText());
     if (!parser.positionalArguments().empty())
-        throw std::invalid_argument("Unexpected argument " + parser.positionalArguments().front().toStdString());
+        throw misuse("Unexpected argument " + parser.positionalArguments().front());
     if (parser.isSet(help))
         parser.showHelp();
     Options options{.settings = {.seed = numberOf(parser, "seed", 0, UINT64_MAX),

@@ -19,7 +19,7 @@ std::string shortened(const std::string& text) {
 } // namespace
 
 AlertOverlayClass::AlertOverlayClass(const Views::Context& context)
-    : ParentSceneClass(context), content_(add<Group>(ui.screen().center())), dim_(addDimLayer(content_)) {}
+    : ParentSceneClass(context), dim_(addDimLayer(*this)), content_(add<Group>(ui.screen().center())) {}
 
 void AlertOverlayClass::create() {
     const auto& alert = params<Route>();
@@ -32,9 +32,12 @@ void AlertOverlayClass::create() {
 void AlertOverlayClass::show(Phase phase) {
     if (phase != Phase::Will)
         return;
-    content_.setAlpha(0);
-    content_.animateInTurn({{.time = 120ms, .scale = 1.08, .alpha = 0.7, .easing = Easing::outQuart},
-                            {.time = 120ms, .scale = 1, .alpha = 1, .easing = Easing::outBounce}});
+    // The dim comes in with the box, as if it were a part of it.
+    for (DisplayObject* part : std::initializer_list<DisplayObject*>{&dim_, &content_}) {
+        part->setAlpha(0);
+        part->animateInTurn({{.time = 120ms, .scale = 1.08, .alpha = 0.7, .easing = Easing::outQuart},
+                             {.time = 120ms, .scale = 1, .alpha = 1, .easing = Easing::outBounce}});
+    }
 }
 
 double AlertOverlayClass::heightAt(double ratioOnPhone, double ratioOnTablet) const {
@@ -101,6 +104,7 @@ void AlertOverlayClass::buildBody(const Route& alert) {
 }
 
 /// An overlay that replaces this one meanwhile is safe from the final hide, which ends with this one's transitions.
+/// The dim stands beside the box rather than in it, so that it stays whole while the box fades and goes last.
 void AlertOverlayClass::close() {
     for (ButtonComponent* button : buttons_)
         button->setEnabled(false);

@@ -29,8 +29,8 @@ private:
     void buildBody(const Route& alert);
     void close();
 
-    Group& content_;
     Rect& dim_;
+    Group& content_;
     std::vector<ButtonComponent*> buttons_;
     bool isAnswered_ = false;
 };

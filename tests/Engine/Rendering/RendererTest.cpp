@@ -126,20 +126,26 @@ private:
 /// Qt samples what is turned or scaled in fixed-point steps from the edge of the patch, which shifts a few shades.
 constexpr int tooFaintToSee = 10;
 
+/// The screen as painted whole by a renderer that has never painted before, so that it can take nothing from an
+/// earlier frame, as the device's own renderer would even when made to repaint everything.
+QImage paintedAfresh(Device& device) {
+    Renderer fresh(device.runtime());
+    fresh.setScreenSize(device.screenSize());
+    fresh.update();
+    return fresh.screen();
+}
+
 /// The furthest that a colour byte of the screen, as patched so far, is from that of a full repaint.
 int mismatch(Device& device) {
-    const QImage& screen = device.runtime().renderer().screen();
-    const QImage patched = screen.copy();
-    auto& clearSheet = device.runtime().stage().overlays().add<Rect>({.size = {2000, 2000}});
-    EXPECT_GE(device.paint(), 405 * 719);
-    clearSheet.removeSelf();
     device.paint();
-    if (patched == screen)
+    const QImage& patched = device.runtime().renderer().screen();
+    const QImage whole = paintedAfresh(device);
+    if (patched == whole)
         return 0;
     const auto further = [](int one, int other) { return std::max(one, other); };
     const auto distance = [](uchar one, uchar other) { return std::abs(one - other); };
     const uchar* bytes = patched.constBits();
-    return std::inner_product(bytes, bytes + patched.sizeInBytes(), screen.constBits(), 0, further, distance);
+    return std::inner_product(bytes, bytes + patched.sizeInBytes(), whole.constBits(), 0, further, distance);
 }
 
 int worstMismatch(Device& device, Scrambler scrambler) {
@@ -195,6 +201,7 @@ TEST_F(RendererTest, AChangeDeepInsideAGroupIsSeenWhateverChangedBefore) {
         {"removed",      [](Group&, Rect& square) { square.removeSelf(); }},
         {"added to",     [](Group& inner, Rect&) { inner.add<Rect>({.size = {30, 30}, .at = {10, 10}, .fill = red}); }},
         {"clipped",      [](Group& inner, Rect&) { inner.setClip(Box::at({}, {20, 20})); }},
+        {"clipped round", [](Group& inner, Rect&) { inner.parent()->setClip(Box::at({}, {30, 30})); }},
         {"group hidden", [](Group& inner, Rect&) { inner.setVisible(false); }},
     };
     // clang-format on
@@ -211,13 +218,7 @@ TEST_F(RendererTest, AChangeDeepInsideAGroupIsSeenWhateverChangedBefore) {
         neighbour.setX(170);
         test.change(inner, square);
         device.paint();
-        const QImage patched = runtime.renderer().screen().copy();
-        // At another size nothing can be taken from the frame before.
-        runtime.renderer().setScreenSize({810, 1440});
-        device.paint();
-        runtime.renderer().setScreenSize({405, 720});
-        device.paint();
-        EXPECT_EQ(patched, runtime.renderer().screen());
+        EXPECT_EQ(runtime.renderer().screen(), paintedAfresh(device));
         outer.removeSelf();
         device.paint();
     }
