@@ -71,6 +71,21 @@ TEST_F(Interruptions, AnAbandonedRoundLeavesNothingInTheNext) {
     expectInStep(1);
 }
 
+TEST_F(Interruptions, ARoundGivenUpForTheMainMenuNoLongerKeepsTheConnection) {
+    server.refuseNext(Type::Game_Get_Info, "");
+    stayAway(1s);
+    client.clickText("باشه");
+    ASSERT_TRUE(client.isOn<Scenes::MainMenuScene>());
+    client.wait(2s);
+
+    // On the main menu a loss waits for a request to find it, and the round asks nothing.
+    const int attempts = client.network.attempts;
+    server.cut(client);
+    client.wait(5s);
+    EXPECT_EQ(client.network.attempts, attempts);
+    EXPECT_EQ(server.count(Type::Game_Get_Info), 1);
+}
+
 TEST_F(Interruptions, ALostConnectionLosesAndDoublesNoWord) {
     play();
     server.cut(client);
