@@ -50,6 +50,7 @@ public:
     /// publication to find it gone. The callback runs each time the player is logged in again, with the connection on
     /// which that login went out.
     void keepConnected(const Engine::Scope& owner, std::function<void(int connection)> onRestored);
+    [[nodiscard]] bool isKeptConnected() const { return listener_.owner.isAlive(); }
     /// For a connection that seems open and yet brings no answer.
     void renewConnection();
 

@@ -20,15 +20,8 @@ using Models::SettingsModel;
 
 NetworkManager::NetworkManager(Engine::Runtime& runtime, const Data::Settings& settings,
                                SettingsModel::Storage& storage, Alerts& alerts, Models::PlayerModel& mainPlayer)
-    : runtime_(runtime), storage_(storage), alerts_(alerts), mainPlayer_(mainPlayer), scope_(runtime),
-      connection_(runtime, settings, alerts, *this) {
-    // What it watches changes in handlers, and a frame follows each of those.
-    scope_.eachFrameThatRuns([this](Engine::Duration elapsed) {
-        // First, so that the connection does not take a request that nobody waits for as one still awaited.
-        endWaits([](const auto&, const Wait& wait) { return !wait.owner.isAlive(); });
-        connection_.watch(elapsed);
-    });
-}
+    : runtime_(runtime), storage_(storage), alerts_(alerts), mainPlayer_(mainPlayer), watching_(runtime),
+      connection_(runtime, settings, alerts, *this) {}
 
 NetworkManager::~NetworkManager() = default;
 
@@ -37,7 +30,28 @@ void NetworkManager::initConnection(const std::function<void()>& onConnected, co
     const auto saved = SettingsModel(storage_).getProperty(SettingsModel::subscriptionChannelName).value_or("");
     const bool usesSaved = !saved.empty() && mainChannel_ != Players_Default_Channel;
     saveMainChannel(usesSaved ? saved : Players_Default_Channel);
-    connection_.connect(onConnected, onFailed);
+    // The client has been made when either is called.
+    connection_.connect(
+        [this, &onConnected] {
+            watchEachFrame();
+            onConnected();
+        },
+        [this, &onFailed] {
+            watchEachFrame();
+            onFailed();
+        });
+}
+
+/// Per-frame callbacks run in the order in which they were added. Added after the client's poll, the watch acts on a
+/// loss in the frame in which the poll finds it, and not in the next, which may come a whole sleep later.
+void NetworkManager::watchEachFrame() {
+    watching_.clear();
+    // What it watches changes in handlers, and a frame follows each of those.
+    watching_.eachFrameThatRuns([this](Engine::Duration elapsed) {
+        // First, so that the connection does not take a request that nobody waits for as one still awaited.
+        endWaits([](const auto&, const Wait& wait) { return !wait.owner.isAlive(); });
+        connection_.watch(elapsed);
+    });
 }
 
 std::string NetworkManager::encodeLogin() const {

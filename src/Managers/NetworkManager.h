@@ -151,6 +151,7 @@ private:
     [[nodiscard]] std::string encodeLogin() const override;
 
     void saveMainChannel(std::string_view channel);
+    void watchEachFrame();
 
     [[nodiscard]] bool isAwaited() const override { return !waits_.empty(); }
     void endWaitsIf(const std::function<bool(const std::string& text)>& isLost) override;
@@ -167,7 +168,7 @@ private:
     OnFailure onFailureCallbackFunction_;
     std::map<std::string, Wait> waits_; ///< By type.
 
-    Engine::Scope scope_;
+    Engine::Scope watching_;
     Connection connection_; ///< Last, so that it goes first: its client calls back into this.
 };
 

@@ -36,6 +36,11 @@ void Invariants::checkFrame(Engine::Duration elapsed) {
     else if (!client.runtime().isSuspended())
         keptWaiting_ += elapsed;
     demand(keptWaiting_ < longestWait, "The activity indicator stays on");
+
+    // What a round starts ends with it, and no round goes on behind the main menu. A hostile server can open one there.
+    const bool isKeptConnected = client.app().network.connection().isKeptConnected();
+    demand(!isKeptConnected || !client.isOn<Scenes::MainMenuScene>() || rig_.plan.hasHostileServer,
+           "A round's watch outlives the round");
 }
 
 void Invariants::checkRestoreCode() {

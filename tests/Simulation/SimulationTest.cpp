@@ -1,3 +1,4 @@
+#include "App/Application.h"
 #include "App/SceneTable.h"
 #include "Data/Definitions/NetworkEventTypesData.h"
 #include "Engine/Core/Dispatcher.h"
@@ -88,6 +89,18 @@ TEST(PlantedFault, AnEscapedErrorIsCaught) {
     std::string verdict;
     EXPECT_NONFATAL_FAILURE(verdict = verdictOn(throwInAHandler), "planted");
     EXPECT_THAT(verdict, HasSubstr("Escaped: planted"));
+}
+
+TEST(PlantedFault, AWatchThatOutlivesItsRoundIsCaught) {
+    std::unique_ptr<Engine::Scope> leftOver;
+    const auto keepWatching = [&leftOver](Rig& rig) {
+        if (!leftOver && rig.client.isOn<Scenes::MainMenuScene>()) {
+            leftOver = std::make_unique<Engine::Scope>(rig.client.runtime());
+            rig.client.app().network.connection().keepConnected(*leftOver, [](int) {});
+        }
+        return leftOver != nullptr;
+    };
+    EXPECT_THAT(verdictOn(keepWatching), HasSubstr("watch outlives the round"));
 }
 
 // These two strike again after a restart.

@@ -29,6 +29,7 @@ public:
 
     /// Without a number of times it repeats for as long as its owner lives.
     Handle addTimer(Lifetime owner, Duration period, std::optional<int> times, std::function<void()> action);
+    /// Per-frame callbacks run after the frame's timers, in the order in which they were added.
     Handle addFrameCallback(Lifetime owner, std::function<void(Duration)> action, Pace pace = Pace::everyFrame);
     Handle addTransition(DisplayObject& target, Transition transition);
     /// A null target or an empty tag matches any.

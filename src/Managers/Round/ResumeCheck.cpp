@@ -10,8 +10,9 @@
 
 namespace Managers::Round {
 
-void ResumeCheck::begin(std::function<void(const Replies::GameGetInfo&)> onEnded) {
+void ResumeCheck::begin(std::function<void(const Replies::GameGetInfo&)> onEnded, std::function<void()> onLeft) {
     onEnded_ = std::move(onEnded);
+    onLeft_ = std::move(onLeft);
     question_ = Question::None;
     absence_.reset();
     questions_.clear();
@@ -94,7 +95,12 @@ void ResumeCheck::onFailure(const Replies::Error& error) {
         return round_.alerts.showFailure(error.errorMessage.value_or(""));
 
     question_ = Question::GivenUp;
-    const auto leave = [&scenes = round_.runtime.scenes()] { scenes.gotoScene(Scenes::MainMenuScene{}); };
+    // Until the player leaves, the round stands as it was. Once he has, nothing of it may go on behind the menu; but a
+    // round that has been closed meanwhile, and perhaps followed by another, is not closed again.
+    const auto leave = [close = round_.scope.guard([this] { onLeft_(); }), &scenes = round_.runtime.scenes()] {
+        close();
+        scenes.gotoScene(Scenes::MainMenuScene{});
+    };
     round_.alerts.showAlertOverlay(Alerts::deadEnd(unexpectedErrorText, leave));
 }
 

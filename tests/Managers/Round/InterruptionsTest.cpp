@@ -1,3 +1,4 @@
+#include "Engine/Desktop/FramePacing.h"
 #include "Managers/Round/RoundTest.h"
 #include "server/World.h"
 
@@ -5,6 +6,8 @@ namespace Tests {
 namespace {
 
 struct Interruptions : RoundTest {
+    explicit Interruptions(int gold = 500) : RoundTest(gold) {}
+
     void stayAway(Engine::Duration time) {
         client.suspend();
         server.advance(time, 500ms);
@@ -19,6 +22,18 @@ struct Interruptions : RoundTest {
         client.click("firstButton");
         client.waitFor<Scenes::MainMenuScene>();
     }
+    /// One frame as the window runs them: after a sleep until the next moment that is due, if nothing moves.
+    Engine::Duration sleepAndFrame() {
+        const Engine::Duration sleep =
+            Engine::timeToSleep(client.runtime().timeline(), false).value_or(Engine::Device::frameTime);
+        server.frame(sleep);
+        return sleep;
+    }
+};
+
+/// A player who cannot pay for a hint: the hint key does not shake, and the window sleeps from tick to tick.
+struct UntouchedRound : Interruptions {
+    UntouchedRound() : Interruptions(0) {}
 };
 
 TEST_F(Interruptions, TheClockCatchesUpWithTheTimeAway) {
@@ -56,6 +71,21 @@ TEST_F(Interruptions, AnAbandonedRoundLeavesNothingInTheNext) {
     expectInStep(1);
 }
 
+TEST_F(Interruptions, ARoundGivenUpForTheMainMenuNoLongerKeepsTheConnection) {
+    server.refuseNext(Type::Game_Get_Info, "");
+    stayAway(1s);
+    client.clickText("باشه");
+    ASSERT_TRUE(client.isOn<Scenes::MainMenuScene>());
+    client.wait(2s);
+
+    // On the main menu a loss waits for a request to find it, and the round asks nothing.
+    const int attempts = client.network.attempts;
+    server.cut(client);
+    client.wait(5s);
+    EXPECT_EQ(client.network.attempts, attempts);
+    EXPECT_EQ(server.count(Type::Game_Get_Info), 1);
+}
+
 TEST_F(Interruptions, ALostConnectionLosesAndDoublesNoWord) {
     play();
     server.cut(client);
@@ -68,6 +98,21 @@ TEST_F(Interruptions, ALostConnectionLosesAndDoublesNoWord) {
 
     server.finishRound(client);
     waitForResult();
+}
+
+TEST_F(UntouchedRound, ActsOnALossInTheFrameThatItsNewsWakes) {
+    client.wait(2s);
+    ASSERT_TRUE(Engine::timeToSleep(client.runtime().timeline(), false)) << "Nothing may keep the frames coming";
+    sleepAndFrame();
+
+    // The line is cut 50 ms after the clock's tick, and its close wakes a frame at once.
+    server.cut(client);
+    server.frame(50ms);
+    const int attempts = client.network.attempts;
+    Engine::Duration sinceCut{};
+    while (client.network.attempts == attempts && sinceCut < 5s)
+        sinceCut += sleepAndFrame();
+    EXPECT_LE(sinceCut, 1s + Engine::Device::frameTime);
 }
 
 TEST_F(Interruptions, APlayerWhoOnlyWatchesGetsTheWordsThatWereMissed) {
