@@ -3,6 +3,7 @@
 
 #include "CirclingFinger.h"
 #include "Engine/Rendering/Renderer.h"
+#include "PoolStarts.h"
 #include "ProcessorTime.h"
 #include "Samples.h"
 #include "Support/RealGame.h"
@@ -67,10 +68,12 @@ QStringList circlingDrag(const Engine::Transform& contentToPixels) {
 struct FrameCost {
     double processorTime; ///< In milliseconds.
     double rate;          ///< Frames a second.
+    double poolStarts;    ///< Tasks handed to Qt's thread pool, a frame.
 };
 
 /// What the program spends on each of the next frames in which it paints the middle of the display.
-FrameCost costOfFrames(const Program& program, std::span<QRgb> pixels, QSize size, int frames) {
+FrameCost costOfFrames(const Program& program, std::span<QRgb> pixels, QSize size, int frames,
+                       const PoolStarts* starts = nullptr) {
     const std::atomic_ref middle(pixels[size.height() / 2 * size.width() + size.width() / 2]);
     const auto nextFrame = [&] {
         middle = marker;
@@ -81,11 +84,13 @@ FrameCost costOfFrames(const Program& program, std::span<QRgb> pixels, QSize siz
     };
     nextFrame();
     const double before = processorTimeSoFar(program);
+    const long startsBefore = starts ? starts->count() : 0;
     QElapsedTimer watch;
     watch.start();
     for (int frame = 0; frame < frames; ++frame)
         nextFrame();
-    return {1000 * (processorTimeSoFar(program) - before) / frames, 1000.0 * frames / watch.elapsed()};
+    return {1000 * (processorTimeSoFar(program) - before) / frames, 1000.0 * frames / watch.elapsed(),
+            starts ? static_cast<double>(starts->count() - startsBefore) / frames : 0};
 }
 
 /// The game while a finger drags the board, beside a bare Qt widget on a display of its own that repaints all of its
@@ -94,6 +99,8 @@ void RealDrag(benchmark::State& state) {
     const Engine::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     const QSize qtSize(size.width, size.height);
     RealGame real(size);
+    const PoolStarts starts;
+    real.gameEnvironment = starts.environment();
     real.logIn();
     real.joinRound();
     const Tests::VirtualDisplay bareDisplay(qtSize);
@@ -104,17 +111,19 @@ void RealDrag(benchmark::State& state) {
     std::this_thread::sleep_for(1s);
 
     constexpr int framesInTurn = 120;
-    std::array<Samples, 4> samples; // The game's time and rate, then the widget's.
+    std::array<Samples, 5> samples; // The game's time, rate and pool starts, then the widget's time and rate.
     for (auto _ : state) {
-        const FrameCost game = costOfFrames(real.game.value(), real.display.pixels(), qtSize, framesInTurn);
+        const FrameCost game = costOfFrames(real.game.value(), real.display.pixels(), qtSize, framesInTurn, &starts);
         const FrameCost widget = costOfFrames(bare, bareDisplay.pixels(), qtSize, framesInTurn);
-        for (int i = 0; const double figure : {game.processorTime, game.rate, widget.processorTime, widget.rate})
+        for (int i = 0;
+             const double figure : {game.processorTime, game.rate, game.poolStarts, widget.processorTime, widget.rate})
             samples.at(i++).add(figure);
     }
     state.counters = {{"game", samples[0].median()},
                       {"gameRate", samples[1].median()},
-                      {"bare", samples[2].median()},
-                      {"bareRate", samples[3].median()}};
+                      {"poolStarts", samples[2].median()},
+                      {"bare", samples[3].median()},
+                      {"bareRate", samples[4].median()}};
     real.display.picture().save(
         QString::fromStdString(Engine::Files::locateAsset("real-drag-" + std::to_string(size.width) + ".png")));
 }

@@ -40,9 +40,10 @@ void RealGame::startServer() {
 
 void RealGame::startGame() {
     const QString size = QString("%1x%2").arg(twin.screenSize().width).arg(twin.screenSize().height);
+    QProcessEnvironment environment = display.environment();
+    environment.insert(gameEnvironment);
     game.emplace(programPath("tiluka"),
-                 QStringList{"--server", address, "--data-dir", gameFolder.path(), "--size", size},
-                 display.environment());
+                 QStringList{"--server", address, "--data-dir", gameFolder.path(), "--size", size}, environment);
 }
 
 Server::Account RealGame::finish() {

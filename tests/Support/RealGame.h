@@ -28,6 +28,8 @@ struct RealGame {
     VirtualDisplay display{{twin.screenSize().width, twin.screenSize().height}};
     std::optional<Program> server;
     std::optional<Program> game;
+    /// What the game's environment holds beyond the display's.
+    QProcessEnvironment gameEnvironment;
     QString address;
 
     /// Of a program that is built beside this one.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -19,8 +20,8 @@ namespace {
 constexpr double largestTextRaster = 4e6;
 constexpr double particleRasterSide = 24;
 constexpr double sparkSizesPerDoubling = 16;
-/// Few enough rows that Qt blends a smoothed, turned picture on the painting thread.
-constexpr int rowsAtATime = 4;
+/// Qt blends the spans of one call on its thread pool once they are this many.
+constexpr int spansForThreadPool = 96;
 
 QPen penOf(Stroke stroke) {
     if (stroke.width <= 0)
@@ -37,6 +38,62 @@ QPainterPath sectorOf(const Box& box, double turn) {
     QPainterPath whole;
     whole.addRect(toQt(box));
     return pie & whole;
+}
+
+/// The most spans that Qt's antialiased fill of the outline makes in the row between the columns: one for each pixel
+/// that an edge crosses, and one for each run between edges. A nearly level edge crosses a whole row.
+int spansInRow(const QPolygonF& outline, int row, int left, int right) {
+    int spans = 1;
+    for (qsizetype i = 0; i + 1 < outline.size(); ++i) {
+        const QPointF from = outline[i];
+        const QPointF to = outline[i + 1];
+        const double top = std::max<double>(row, std::min(from.y(), to.y()));
+        const double bottom = std::min<double>(row + 1, std::max(from.y(), to.y()));
+        if (top > bottom)
+            continue;
+        const auto xAt = [&](double y) {
+            return from.y() == to.y() ? from.x()
+                                      : from.x() + (y - from.y()) * (to.x() - from.x()) / (to.y() - from.y());
+        };
+        const double level = from.y() == to.y() ? std::min(from.x(), to.x()) : std::min(xAt(top), xAt(bottom));
+        const double end = from.y() == to.y() ? std::max(from.x(), to.x()) : std::max(xAt(top), xAt(bottom));
+        const int first = std::max(qFloor(level), left);
+        const int last = std::min(qFloor(end), right);
+        if (first <= last)
+            spans += last - first + 2;
+    }
+    return spans;
+}
+
+/// Patches of the reach that together cover it, in each of which the outline makes fewer spans than wake Qt's thread
+/// pool: bands of rows, and a row that a nearly level edge crosses in pieces.
+std::vector<QRect> patchesBlendedAlone(const QPolygonF& outline, const QRect& reach) {
+    constexpr int most = spansForThreadPool - 1;
+    std::vector<QRect> patches;
+    const auto band = [&](int top, int bottom) {
+        if (top < bottom)
+            patches.emplace_back(reach.left(), top, reach.width(), bottom - top);
+    };
+    int top = reach.top();
+    int spans = 0;
+    for (int row = reach.top(); row <= reach.bottom(); ++row) {
+        const int inRow = spansInRow(outline, row, reach.left(), reach.right());
+        if (spans + inRow > most) {
+            band(top, row);
+            top = row;
+            spans = 0;
+        }
+        if (inRow > most) {
+            // At worst a span for each pixel.
+            for (int left = reach.left(); left <= reach.right(); left += most)
+                patches.emplace_back(left, row, std::min(most, reach.right() + 1 - left), 1);
+            top = row + 1;
+        } else {
+            spans += inRow;
+        }
+    }
+    band(top, reach.bottom() + 1);
+    return patches;
 }
 
 } // namespace
@@ -189,11 +246,12 @@ void PainterCanvas::resample(const QImage& raster, const QRectF& target, const T
         return;
     }
     // Qt hands a smoothed, turned picture to its thread pool once a call blends enough spans, and waking the pool costs
-    // more than the blending, so it is drawn a few rows at a time, each under a clip of its own.
-    const QRect reach = toQt(toPixels).mapRect(target).toAlignedRect().adjusted(-1, -1, 1, 1) & clip_;
-    for (int top = reach.top(); top <= reach.bottom(); top += rowsAtATime) {
+    // more than the blending, so it is drawn in patches, each under a clip of its own, that hold fewer spans.
+    const QPolygonF outline = toQt(toPixels).map(QPolygonF(target));
+    const QRect reach = outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & clip_;
+    for (const QRect& patch : patchesBlendedAlone(outline, reach)) {
         useTransform({});
-        painter_.setClipRect(QRect(reach.left(), top, reach.width(), std::min(rowsAtATime, reach.bottom() + 1 - top)));
+        painter_.setClipRect(patch);
         useTransform(toPixels);
         painter_.drawImage(target, raster);
     }

@@ -6,6 +6,7 @@
 #include "Engine/Display/Spark.h"
 #include "Engine/Display/Text.h"
 #include "Support/EngineTest.h"
+#include "Support/ThreadPoolStarts.h"
 
 #include <functional>
 #include <numeric>
@@ -182,6 +183,24 @@ TEST_F(RendererTest, WhatPassesOverATurnedEdgeLeavesNoStepInIt) {
         device.paint();
     }
     EXPECT_LE(mismatch(device), tooFaintToSee);
+}
+
+/// Waking Qt's thread pool costs more than the blending that it would share, in every frame of a shake or a turn.
+TEST_F(RendererTest, ATurnedPictureIsBlendedOnThePaintingThread) {
+    // A key of the footer and a panel three times as wide, as they lean from upright: a nearly level edge crosses a
+    // whole row of pixels.
+    device.paint();
+    for (const Size size : {Size{74, 44}, Size{240, 110}}) {
+        for (const double degrees : {0.001, 0.02, 0.1, 0.5, 2.0, 10.0, 45.0, 89.99, 178.0}) {
+            auto& key = stage.add<Image>({picture, size, {160, 300}});
+            key.setRotation(degrees);
+            const long before = Tests::threadPoolStarts();
+            device.paint();
+            EXPECT_EQ(Tests::threadPoolStarts(), before) << size.width << " wide, turned " << degrees << " degrees";
+            key.removeSelf();
+            device.paint();
+        }
+    }
 }
 
 /// A group that has not changed is drawn as it was in the frame before, so a change deep inside one must reach it
