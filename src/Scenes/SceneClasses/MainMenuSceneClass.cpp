@@ -63,6 +63,9 @@ void MainMenuSceneClass::buildButtons() {
 void MainMenuSceneClass::show(Phase phase) {
     if (phase != Phase::Did)
         return;
+    // However the player came back, by a dead end's button too, a round that was left behind is over: nothing of it
+    // may go on behind the menu.
+    gameController_.cleanUpGame();
     if (const auto& occasion = params<Route>().params)
         prompts_.prompt(*occasion);
     showLotteries();

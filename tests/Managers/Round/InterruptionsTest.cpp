@@ -71,9 +71,18 @@ TEST_F(Interruptions, AnAbandonedRoundLeavesNothingInTheNext) {
     expectInStep(1);
 }
 
-TEST_F(Interruptions, ARoundGivenUpForTheMainMenuNoLongerKeepsTheConnection) {
-    server.refuseNext(Type::Game_Get_Info, "");
-    stayAway(1s);
+/// The dead end's alert stands over the round, whose check has gone unanswered or whose message could not be read.
+struct DeadEnd : Interruptions, testing::WithParamInterface<bool> {};
+
+TEST_P(DeadEnd, TakesThePlayerToAMainMenuThatNoRoundKeepsConnected) {
+    if (GetParam()) {
+        server.refuseNext(Type::Game_Get_Info, "");
+        stayAway(1s);
+    } else {
+        server.pushBytes(client, "<html>__ZOV__");
+        client.wait(500ms);
+    }
+    const int checks = server.count(Type::Game_Get_Info);
     client.clickText("باشه");
     ASSERT_TRUE(client.isOn<Scenes::MainMenuScene>());
     client.wait(2s);
@@ -83,8 +92,11 @@ TEST_F(Interruptions, ARoundGivenUpForTheMainMenuNoLongerKeepsTheConnection) {
     server.cut(client);
     client.wait(5s);
     EXPECT_EQ(client.network.attempts, attempts);
-    EXPECT_EQ(server.count(Type::Game_Get_Info), 1);
+    EXPECT_EQ(server.count(Type::Game_Get_Info), checks);
 }
+
+INSTANTIATE_TEST_SUITE_P(Interruptions, DeadEnd, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ARefusedCheck" : "ABrokenMessage"; });
 
 TEST_F(Interruptions, ALostConnectionLosesAndDoublesNoWord) {
     play();
