@@ -151,6 +151,60 @@ void StartUp(benchmark::State& state) {
 }
 BENCHMARK(StartUp)->Iterations(15);
 
+/// The longest that the screen stands still on the way from the loading scene to the main menu, which has the login's
+/// work and the menu's first frame on it, beside the loading scene's own frames: its letters move all the while, and
+/// so does the menu as it comes. Watched in the display's pixels, from the loading scene's first frame until the menu
+/// has shown for half a second.
+void LoadingToMenu(benchmark::State& state) {
+    Samples longest;
+    Samples waves;
+    for (auto _ : state) {
+        RealGame real;
+        real.addPlayer("نیما");
+        real.startServer();
+        const std::span<QRgb> pixels = real.display.pixels();
+        const auto width = static_cast<std::ptrdiff_t>(real.twin.screenSize().width);
+        std::vector<QRgb> last(pixels.begin(), pixels.end());
+        struct Change {
+            double at;     ///< In milliseconds.
+            int rowsMoved; ///< Of every eighth row.
+        };
+        std::vector<Change> changes;
+        QElapsedTimer watch;
+        watch.start();
+        real.startGame();
+        for (; !watch.hasExpired(6000); std::this_thread::sleep_for(200us)) {
+            if (std::equal(pixels.begin(), pixels.end(), last.begin()))
+                continue;
+            int rowsMoved = 0;
+            for (std::ptrdiff_t row = 0; row < std::ssize(pixels) / width; row += 8) {
+                const auto start = row * width;
+                rowsMoved +=
+                    std::equal(pixels.begin() + start, pixels.begin() + start + width, last.begin() + start) ? 0 : 1;
+            }
+            changes.push_back({static_cast<double>(watch.nsecsElapsed()) / 1e6, rowsMoved});
+            std::ranges::copy(pixels, last.begin());
+        }
+        Engine::require(changes.size() > 2, "The window is not painted.");
+        // A login takes two seconds and more, and the menu's first frame is the one after that which repaints the most.
+        const auto afterLogin = std::ranges::find_if(changes, [](const Change& change) { return change.at > 2000; });
+        const auto menu = std::ranges::max_element(afterLogin, changes.end(), std::less<>(), &Change::rowsMoved);
+        Engine::require(menu != changes.end(), "The main menu is not shown.");
+        double gap = 0;
+        Samples wave;
+        for (auto change = changes.begin() + 1; change != changes.end() && change->at < menu->at + 500; ++change) {
+            const double interval = change->at - (change - 1)->at;
+            gap = std::max(gap, interval);
+            if (change < menu - 1)
+                wave.add(interval);
+        }
+        longest.add(gap);
+        waves.add(wave.median());
+    }
+    state.counters = {{"longest", longest.median()}, {"waves", waves.median()}};
+}
+BENCHMARK(LoadingToMenu)->Iterations(5);
+
 /// Leaves the caches as full as they are in a player's second round.
 void playAWhile(RealGame& real) {
     const auto returnFrom = [&real](std::string_view shown) {

@@ -95,6 +95,8 @@ constexpr auto rows = std::to_array<Row>({
     {"Scrolling window, frames a second", "RealRound/10/14/rate", ""},
     {"The same, 99th-percentile interval", "RealRound/10/14/p99", "ms"},
     {"Opening a screen, 405x720", "FirstOpening/405/720/worst", "ms"},
+    {"Loading scene to main menu, 405x720", "LoadingToMenu/longest", "ms", atMost(33), "loading scene",
+     "LoadingToMenu/waves"},
     {"Opening a screen, 1080x1920", "FirstOpening/1080/1920/worst", "ms", atMost(33)},
     {"Decoding a round's result", "DecodeResult", "ms", times(1.3), "bare reader", "ReadResultWithGeneratedCodeAlone"},
     {"Loading the dictionary", "DictionaryLoad", "ms", times(0.1), "hash set", "DictionaryLoadAsHashSet"},

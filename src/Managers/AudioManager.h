@@ -21,12 +21,16 @@ public:
 
     /// Loops for ever. A music that is playing already plays on.
     Channel playMusic(Data::MusicData::Music music);
+    /// Opens the sound device and the music's file ahead of playMusic, which both take longer than a frame the first
+    /// time.
+    void prepareMusic(Data::MusicData::Music music);
     Channel playEffect(Data::SFXData::Effect effect);
 
 private:
     using Loader = std::optional<Engine::Audio::Sound> (Engine::Audio::*)(const std::string&);
 
-    Channel play(const std::string& path, Loader load, Engine::Audio::Playback playback);
+    Channel play(const std::string& path, Loader loader, Engine::Audio::Playback playback);
+    const std::optional<Engine::Audio::Sound>& load(const std::string& path, Loader loader);
 
     Engine::Audio& audio_;
     const Data::Definitions::PathsData& paths_;

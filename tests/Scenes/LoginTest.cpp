@@ -71,6 +71,22 @@ TEST_F(Login, TheRestoreCodeIsKeptAsSoonAsItArrivesAndNowhereInTheClear) {
     EXPECT_EQ(client.app().mainPlayer.restoreKey, code);
 }
 
+/// Opening the sound device and the music's file takes longer than a frame, and must not fall on the menu's first.
+TEST_F(Login, TheMusicIsOpenedInThePauseBeforeTheMenuAndStartsWithIt) {
+    client.start();
+    waitForReply();
+    const auto isMainMusic = [](const std::string& path) { return path.find("mainMusic") != std::string::npos; };
+    EXPECT_FALSE(std::ranges::any_of(client.audio.loaded, isMainMusic));
+
+    client.wait(700ms);
+    EXPECT_TRUE(client.isOn<Scenes::LoadingScene>());
+    EXPECT_EQ(std::ranges::count_if(client.audio.loaded, isMainMusic), 1);
+    EXPECT_EQ(client.audio.count("mainMusic"), 0);
+
+    client.waitFor<Scenes::MainMenuScene>();
+    EXPECT_EQ(client.audio.count("mainMusic"), 1);
+}
+
 TEST_F(Login, TheLoadingSceneIsShowingBeforeAnythingThatBlocksIsTried) {
     client.start();
     EXPECT_TRUE(client.shows("در حال اتصال"));

@@ -92,6 +92,8 @@ void PlayerLoader::onReply(const Replies::PlayerLoad& reply) {
         needs_.mainPlayer.restoreKey = reply.restoreKey;
 
     showProgress(1);
+    // In a frame of its own, while only the letters move: the menu's first frame has enough to do.
+    login_.after(pause / 2, [this] { needs_.audio.prepareMusic(Data::MusicData::mainMusic); });
     login_.after(pause, [this, reply] { finishLogin(reply); });
 }
 
