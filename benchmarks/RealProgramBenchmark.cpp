@@ -157,6 +157,7 @@ BENCHMARK(StartUp)->Iterations(15);
 /// has shown for half a second.
 void LoadingToMenu(benchmark::State& state) {
     Samples longest;
+    Samples arrivals; ///< The stillness that the menu's first frame ends.
     Samples waves;
     for (auto _ : state) {
         RealGame real;
@@ -197,11 +198,13 @@ void LoadingToMenu(benchmark::State& state) {
             gap = std::max(gap, interval);
             if (change < menu - 1)
                 wave.add(interval);
+            if (change == menu)
+                arrivals.add(interval);
         }
         longest.add(gap);
         waves.add(wave.median());
     }
-    state.counters = {{"longest", longest.median()}, {"waves", waves.median()}};
+    state.counters = {{"longest", longest.median()}, {"arrival", arrivals.median()}, {"waves", waves.median()}};
 }
 BENCHMARK(LoadingToMenu)->Iterations(5);
 
