@@ -154,9 +154,10 @@ BENCHMARK(StartUp)->Iterations(15);
 /// The longest that the screen stands still on the way from the loading scene to the main menu, which has the login's
 /// work and the menu's first frame on it, beside the loading scene's own frames: its letters move all the while, and
 /// so does the menu as it comes. Watched in the display's pixels, from the loading scene's first frame until the menu
-/// has shown for half a second.
+/// has shown for half a second. The stillness that the menu's first frame ends is given apart.
 void LoadingToMenu(benchmark::State& state) {
     Samples longest;
+    Samples arrivals; ///< The stillness that the menu's first frame ends.
     Samples waves;
     for (auto _ : state) {
         RealGame real;
@@ -197,11 +198,13 @@ void LoadingToMenu(benchmark::State& state) {
             gap = std::max(gap, interval);
             if (change < menu - 1)
                 wave.add(interval);
+            if (change == menu)
+                arrivals.add(interval);
         }
         longest.add(gap);
         waves.add(wave.median());
     }
-    state.counters = {{"longest", longest.median()}, {"waves", waves.median()}};
+    state.counters = {{"longest", longest.median()}, {"arrival", arrivals.median()}, {"waves", waves.median()}};
 }
 BENCHMARK(LoadingToMenu)->Iterations(5);
 

@@ -97,6 +97,8 @@ constexpr auto rows = std::to_array<Row>({
     {"Opening a screen, 405x720", "FirstOpening/405/720/worst", "ms"},
     {"Loading scene to main menu, 405x720", "LoadingToMenu/longest", "ms", atMost(33), "loading scene",
      "LoadingToMenu/waves"},
+    {"The same, the menu's first frame", "LoadingToMenu/arrival", "ms", atMost(33), "loading scene",
+     "LoadingToMenu/waves"},
     {"Opening a screen, 1080x1920", "FirstOpening/1080/1920/worst", "ms", atMost(33)},
     {"Decoding a round's result", "DecodeResult", "ms", times(1.3), "bare reader", "ReadResultWithGeneratedCodeAlone"},
     {"Loading the dictionary", "DictionaryLoad", "ms", times(0.1), "hash set", "DictionaryLoadAsHashSet"},

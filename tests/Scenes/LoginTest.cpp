@@ -87,6 +87,26 @@ TEST_F(Login, TheMusicIsOpenedInThePauseBeforeTheMenuAndStartsWithIt) {
     EXPECT_EQ(client.audio.count("mainMusic"), 1);
 }
 
+/// Saving the settings, building the menu and reading its pictures each take about a frame, and longer under load: the
+/// frame that shows the menu has none of them to do.
+TEST_F(Login, TheSettingsAreSavedAndTheMenuBuiltInFramesBeforeTheOneThatShowsIt) {
+    client.start();
+    waitForReply();
+    client.waitUntil(
+        [this] {
+            return std::ranges::any_of(client.files.documents, [this](const auto& document) {
+                return document.second.find(ownChannel()) != std::string::npos;
+            });
+        },
+        "the settings");
+    int frames = 0;
+    for (; !client.isOn<Scenes::MainMenuScene>() && frames < 100; ++frames)
+        client.frame();
+    EXPECT_GE(frames, 3); // One builds the menu, one at least reads its pictures, and the last shows it.
+    EXPECT_EQ(client.audio.count("mainMusic"), 1);
+    EXPECT_EQ(client.analytics.count("Player Loaded Successfully"), 1);
+}
+
 TEST_F(Login, TheLoadingSceneIsShowingBeforeAnythingThatBlocksIsTried) {
     client.start();
     EXPECT_TRUE(client.shows("در حال اتصال"));

@@ -63,6 +63,13 @@ DrawList::DrawList(const DisplayObject& top, const Transform& parentToPixels, co
     std::ranges::sort(spanOf_);
 }
 
+DrawList DrawList::ofHidden(const DisplayObject& top, const Transform& parentToPixels, const QRect& clip) {
+    DrawList list;
+    list.id_ = nextListId();
+    list.collect(top, parentToPixels, 1, clip, true);
+    return list;
+}
+
 /// A group that is drawn as before, with all that it holds, is copied from the list before. Whatever changes in a
 /// group, or in anything that it holds, gives it a new revision.
 bool DrawList::keep(const Group& group, const Transform& parentToPixels, double parentAlpha, const QRect& clip) {
@@ -95,8 +102,8 @@ bool DrawList::keep(const Group& group, const Transform& parentToPixels, double 
 }
 
 void DrawList::collect(const DisplayObject& object, const Transform& parentToPixels, double parentAlpha,
-                       const QRect& clip) {
-    if (!object.isShown())
+                       const QRect& clip, bool evenIfHidden) {
+    if (!evenIfHidden && !object.isShown())
         return;
     const Transform toPixels = parentToPixels * object.transform();
     const Box clipBox = Box::at({1.0 * clip.x(), 1.0 * clip.y()}, {1.0 * clip.width(), 1.0 * clip.height()});

@@ -32,6 +32,8 @@ public:
     /// What the groups that have not changed since the list before put on the screen is taken from it as it was.
     DrawList(const DisplayObject& top, const Transform& parentToPixels, const QRect& clip,
              const DrawList* before = nullptr);
+    /// What the object would put on the screen if it were shown, where it stands.
+    static DrawList ofHidden(const DisplayObject& top, const Transform& parentToPixels, const QRect& clip);
 
     [[nodiscard]] const std::vector<Item>& items() const { return items_; }
     /// The pixels that may look different than they did with the other list.
@@ -56,7 +58,8 @@ private:
         std::size_t count;
     };
 
-    void collect(const DisplayObject& object, const Transform& parentToPixels, double parentAlpha, const QRect& clip);
+    void collect(const DisplayObject& object, const Transform& parentToPixels, double parentAlpha, const QRect& clip,
+                 bool evenIfHidden = false);
     bool keep(const Group& group, const Transform& parentToPixels, double parentAlpha, const QRect& clip);
 
     std::vector<Item> items_;

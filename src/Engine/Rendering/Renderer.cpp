@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Conversions.h"
 #include "Engine/Rendering/PainterCanvas.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 
 #include <algorithm>
@@ -56,8 +57,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
 }
 
 bool Renderer::capture(const DisplayObject& object, const std::string& file) {
-    const Transform parentToPixels =
-        object.parent() ? contentToPixels_ * object.parent()->contentTransform() : contentToPixels_;
+    const Transform parentToPixels = parentToPixelsOf(object);
     const QRect area = snapped(contentToPixels_.map(object.contentBounds())) & contentArea();
     if (area.isEmpty())
         return false;
@@ -66,6 +66,27 @@ bool Renderer::capture(const DisplayObject& object, const std::string& file) {
     paint(painter, DrawList(object, parentToPixels, area), area);
     painter.end();
     return image.copy(area).save(QString::fromStdString(file));
+}
+
+std::optional<std::size_t> Renderer::prepare(const DisplayObject& object, std::size_t from, Duration budget) {
+    const DrawList list = DrawList::ofHidden(object, parentToPixelsOf(object), contentArea());
+    const auto& items = list.items();
+    if (from >= items.size())
+        return std::nullopt;
+    // Painted where nothing is kept: all that counts is what the cache is asked for on the way.
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    PainterCanvas canvas(painter, rasters_, contentToPixels_.a);
+    QElapsedTimer watch;
+    watch.start();
+    std::size_t next = from;
+    while (next < items.size() && (next == from || watch.nsecsElapsed() < std::chrono::nanoseconds(budget).count()))
+        canvas.paint({items.begin() + static_cast<std::ptrdiff_t>(next++), 1}, contentArea());
+    return next;
+}
+
+Transform Renderer::parentToPixelsOf(const DisplayObject& object) const {
+    return object.parent() ? contentToPixels_ * object.parent()->contentTransform() : contentToPixels_;
 }
 
 QRect Renderer::contentArea() const {

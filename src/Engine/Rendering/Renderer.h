@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Time.h"
 #include "Engine/Rendering/AssetIndex.h"
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/RasterCache.h"
@@ -7,6 +8,8 @@
 
 #include <QImage>
 #include <QRegion>
+
+#include <optional>
 
 class QPainter;
 
@@ -31,6 +34,10 @@ public:
     void paint(QPainter& painter, const QRegion& region);
     [[nodiscard]] const QImage& screen() const { return screen_; }
     bool capture(const DisplayObject& object, const std::string& file);
+    /// Reads and scales the pictures and texts of an object that is not shown yet, at the sizes at which it would show
+    /// them where it stands, so that its first frame finds them ready. Starts at its `from`th item and stops once that
+    /// has taken about `budget`: returns the item to go on from, or nothing when there was nothing left to prepare.
+    std::optional<std::size_t> prepare(const DisplayObject& object, std::size_t from, Duration budget);
 
     // For display objects.
     void invalidate() { isStale_ = true; }
@@ -39,6 +46,7 @@ public:
     Typesetter& typesetter() { return typesetter_; }
 
 private:
+    [[nodiscard]] Transform parentToPixelsOf(const DisplayObject& object) const;
     [[nodiscard]] QRect contentArea() const;
     void paint(QPainter& painter, const DrawList& list, const QRegion& region);
 

@@ -5,6 +5,7 @@
 #include "Engine/Display/Shapes.h"
 #include "Engine/Display/Stage.h"
 #include "Engine/Input/TouchRouter.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Services/Keyboard.h"
 
@@ -66,12 +67,42 @@ void SceneManager::deferOverlay(std::string_view name, std::any route, OverlayOp
     });
 }
 
+void SceneManager::prepare(std::string_view name, std::any route, std::function<void()> then) {
+    /// About a quarter of a frame, beside the frame's own work.
+    constexpr Duration budget = 4ms;
+    auto from = std::make_shared<std::optional<std::size_t>>();
+    auto frames = std::make_shared<Handle>();
+    *frames = scope_.eachFrame([this, name, route = std::move(route), then = std::move(then), from, frames](Duration) {
+        if (!*from) {
+            if (adopt(name)) {
+                Scene& scene = *scenes_[name];
+                scene.route_ = route;
+                run([&] { scene.create(); });
+            }
+            *from = 0;
+            return;
+        }
+        const Scene* scene = scenes_[name].get();
+        if (const auto next = scene ? runtime_.renderer().prepare(*scene, **from, budget) : std::nullopt) {
+            *from = next;
+            return;
+        }
+        const std::function<void()> step = then;
+        frames->cancel();
+        step();
+    });
+}
+
+bool SceneManager::adopt(std::string_view name) {
+    if (scenes_[name])
+        return false;
+    scenes_[name] = runtime_.stage().scenes().adopt(make(name));
+    scenes_[name]->setVisible(false);
+    return true;
+}
+
 void SceneManager::changeScene(std::string_view name, const std::any& route) {
-    const bool isFirstVisit = !scenes_[name];
-    if (isFirstVisit) {
-        scenes_[name] = runtime_.stage().scenes().adopt(make(name));
-        scenes_[name]->setVisible(false);
-    }
+    const bool isFirstVisit = adopt(name);
     runtime_.touches().cancel();
     interrupted_.reset();
     closeOverlay();

@@ -34,6 +34,13 @@ public:
     void gotoScene(Route route) {
         postScene(Route::name, std::move(route));
     }
+    /// Builds the scene, if it never has been, without showing it, and in the frames after reads and scales its
+    /// pictures at the sizes at which it shows them, a few at a time; then runs the step, in a frame of its own. For a
+    /// scene whose first frame would otherwise have too much to do.
+    template <class Route>
+    void prepareScene(Route route, std::function<void()> then) {
+        prepare(Route::name, std::move(route), std::move(then));
+    }
     /// Replaces the overlay that is showing.
     template <class Route>
     void showOverlay(Route route, OverlayOptions options = {}) {
@@ -69,7 +76,10 @@ private:
     void postScene(std::string_view name, std::any route);
     void postOverlay(std::string_view name, std::any route, OverlayOptions options);
     void deferOverlay(std::string_view name, std::any route, OverlayOptions options);
+    void prepare(std::string_view name, std::any route, std::function<void()> then);
     void changeScene(std::string_view name, const std::any& route);
+    /// Adds the scene, hidden, at its first visit; true if it was.
+    bool adopt(std::string_view name);
     void openOverlay(std::string_view name, const std::any& route, OverlayOptions options);
     /// Closes the overlay for another, and keeps it to be shown again if it awaits an answer.
     void setAsideOverlay();

@@ -124,11 +124,16 @@ void PlayerLoader::finishLogin(const Replies::PlayerLoad& reply) {
     stored.save();
 
     if (hasMobileNumber(player) && player.verified) {
-        goToMainMenuScene(); // The menu's prompts show a waiting warning ahead of their own.
-    } else {
-        openGate();
-        needs_.storageWarning.showWaiting();
+        // This frame has saved the settings: the menu is built and its pictures read in the frames after it, while only
+        // the letters move, so that the frame that shows it has nothing else to do.
+        needs_.runtime.scenes().prepareScene(Scenes::MainMenuScene{}, login_.guard([this] {
+            goToMainMenuScene(); // The menu's prompts show a waiting warning ahead of their own.
+            needs_.audio.playMusic(Data::MusicData::mainMusic);
+        }));
+        return;
     }
+    openGate();
+    needs_.storageWarning.showWaiting();
     needs_.audio.playMusic(Data::MusicData::mainMusic);
 }
 

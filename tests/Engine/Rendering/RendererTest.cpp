@@ -5,6 +5,7 @@
 #include "Engine/Display/ParticleEmitter.h"
 #include "Engine/Display/Spark.h"
 #include "Engine/Display/Text.h"
+#include "Engine/Services/Files.h"
 #include "Support/EngineTest.h"
 #include "Support/ThreadPoolStarts.h"
 
@@ -270,6 +271,29 @@ TEST_F(RendererTest, ACaptureHoldsTheObjectAloneAtTheScreensResolution) {
     EXPECT_EQ(captured.size(), QSize(80, 40));
     EXPECT_EQ(captured.pixelColor(0, 0), Qt::red);
     EXPECT_FALSE(runtime.stage().capture(card, file + "/no/such/folder.png"));
+}
+
+TEST_F(RendererTest, WhatIsPreparedAheadIsReadAFewAtATimeAndNotAgainWhenShown) {
+    const std::string file = device.files.temporaryPath("prepared.png");
+    ASSERT_TRUE(QImage(QString::fromStdString(Files::locateAsset(picture))).save(QString::fromStdString(file)));
+    auto& scene = stage.add<Group>();
+    scene.add<Image>({file, {100, 60}, {100, 100}});
+    scene.add<Image>({file, {40, 40}, {200, 200}});
+    scene.setVisible(false);
+
+    std::vector<std::size_t> steps;
+    for (auto next = std::optional<std::size_t>(0); next; next = runtime.renderer().prepare(scene, *next, 0ms))
+        steps.push_back(*next);
+    EXPECT_EQ(steps, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(device.paint(), 405 * 720);
+
+    QImage other(8, 8, QImage::Format_RGB32);
+    other.fill(Qt::red);
+    ASSERT_TRUE(other.save(QString::fromStdString(file)));
+    scene.setVisible(true);
+    device.paint();
+    for (const Point at : {Point{100, 100}, Point{200, 200}})
+        EXPECT_NE(device.colorAt(at), red) << at.x;
 }
 
 TEST_F(RendererTest, AMissingAssetIsReportedOnceAndLeftBlank) {

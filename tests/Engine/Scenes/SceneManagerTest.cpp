@@ -71,6 +71,21 @@ TEST_F(SceneManagerTest, AChangeWaitsForItsHandlerAndASceneIsCreatedOnce) {
     EXPECT_EQ(log, (Log{"game will hide", "game did hide", "game will show", "game did show"}));
 }
 
+TEST_F(SceneManagerTest, APreparedSceneIsBuiltInAFrameOfItsOwnAndTheStepRunsInALaterOne) {
+    openMenu();
+    handle([this] { scenes.prepareScene(Game{}, note("prepared")); });
+    EXPECT_EQ(takeLog(), Log{});
+    device.frame();
+    EXPECT_EQ(takeLog(), Log{"game create"});
+    EXPECT_EQ(scenes.currentSceneName(), "menu");
+    for (int frame = 0; frame < 5; ++frame)
+        device.frame();
+    EXPECT_EQ(takeLog(), Log{"prepared"});
+
+    handle([this] { scenes.gotoScene(Game{}); });
+    EXPECT_EQ(log, (Log{"menu will hide", "menu did hide", "game will show", "game did show"}));
+}
+
 TEST_F(SceneManagerTest, AnOverlayIsMadeForEachShowingAndGoesWithTheScene) {
     openMenu();
     handle([this] {
