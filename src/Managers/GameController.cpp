@@ -80,8 +80,7 @@ void GameController::setupGame(const Replies::GameSnapshot& snapshot, bool isTut
     if (!isTutorial) {
         needs_.network.subscribe(round.scope, round.channel(),
                                  [this](const Models::MessageData& message) { gameChannelMessageHandler(message); });
-        crew_->resume.begin([this](const Replies::GameGetInfo& record) { crew_->resultWatch.onEnded(record); },
-                            [this] { cleanUpGame(); });
+        crew_->resume.begin([this](const Replies::GameGetInfo& record) { crew_->resultWatch.onEnded(record); });
         crew_->resultWatch.begin([this](const Replies::GameResult& result) { finishGame(result); });
     }
     round.scope.on<EventData::Game_With_Friends_Left>([this] { leaveGame(); });

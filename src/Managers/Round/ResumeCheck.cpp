@@ -10,9 +10,8 @@
 
 namespace Managers::Round {
 
-void ResumeCheck::begin(std::function<void(const Replies::GameGetInfo&)> onEnded, std::function<void()> onLeft) {
+void ResumeCheck::begin(std::function<void(const Replies::GameGetInfo&)> onEnded) {
     onEnded_ = std::move(onEnded);
-    onLeft_ = std::move(onLeft);
     question_ = Question::None;
     absence_.reset();
     questions_.clear();
@@ -95,12 +94,7 @@ void ResumeCheck::onFailure(const Replies::Error& error) {
         return round_.alerts.showFailure(error.errorMessage.value_or(""));
 
     question_ = Question::GivenUp;
-    // Until the player leaves, the round stands as it was. Once he has, nothing of it may go on behind the menu; but a
-    // round that has been closed meanwhile, and perhaps followed by another, is not closed again.
-    const auto leave = [close = round_.scope.guard([this] { onLeft_(); }), &scenes = round_.runtime.scenes()] {
-        close();
-        scenes.gotoScene(Scenes::MainMenuScene{});
-    };
+    const auto leave = [&scenes = round_.runtime.scenes()] { scenes.gotoScene(Scenes::MainMenuScene{}); };
     round_.alerts.showAlertOverlay(Alerts::deadEnd(unexpectedErrorText, leave));
 }
 

@@ -18,9 +18,8 @@ public:
 
     ResumeCheck(State& round, Lobby& lobby, ScoreKeeper& scores) : round_(round), lobby_(lobby), scores_(scores) {}
 
-    /// The first callback gets each answer that tells of a round that has ended. The second closes the round, when the
-    /// player leaves it for the main menu after a vital question was refused.
-    void begin(std::function<void(const Replies::GameGetInfo&)> onEnded, std::function<void()> onLeft);
+    /// The callback gets each answer that tells of a round that has ended.
+    void begin(std::function<void(const Replies::GameGetInfo&)> onEnded);
     /// If a vital question is refused, the player is led back to the main menu.
     void ask(bool isVital);
     [[nodiscard]] Question question() const { return question_; }
@@ -42,7 +41,6 @@ private:
     Lobby& lobby_;
     ScoreKeeper& scores_;
     std::function<void(const Replies::GameGetInfo&)> onEnded_;
-    std::function<void()> onLeft_;
     Question question_ = Question::None;
     std::optional<Absence> absence_; ///< Not yet taken off the clock.
     std::deque<Written> questions_;  ///< Written and not yet answered, in order.
