@@ -88,6 +88,7 @@ QImage RasterCache::text(const ShapedText& text, Color color, double pixelsPerUn
 }
 
 QImage RasterCache::remember(const Key& key, const QImage& image) {
+    bytesMade_ += image.sizeInBytes();
     images_.insert(key, new QImage(image), image.sizeInBytes() + 1);
     return image;
 }

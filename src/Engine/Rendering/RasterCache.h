@@ -21,6 +21,8 @@ public:
     QImage picture(const Picture& picture, QSize size);
     /// No larger than its letters. Its `offset()` is counted from the top left corner of the text's ink bounds.
     QImage text(const ShapedText& text, Color color, double pixelsPerUnit);
+    /// The bytes of all the images made so far, which measures the work done without a clock.
+    [[nodiscard]] qsizetype bytesMade() const { return bytesMade_; }
 
 private:
     struct Key {
@@ -44,6 +46,7 @@ private:
     QCache<Key, QImage> images_;
     double scale_ = 1;
     qsizetype largestOriginalKept_ = 0; ///< In bytes.
+    qsizetype bytesMade_ = 0;
 };
 
 } // namespace Engine

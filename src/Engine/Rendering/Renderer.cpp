@@ -5,7 +5,6 @@
 #include "Engine/Rendering/Conversions.h"
 #include "Engine/Rendering/PainterCanvas.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 
 #include <algorithm>
@@ -68,7 +67,7 @@ bool Renderer::capture(const DisplayObject& object, const std::string& file) {
     return image.copy(area).save(QString::fromStdString(file));
 }
 
-std::optional<std::size_t> Renderer::prepare(const DisplayObject& object, std::size_t from, Duration budget) {
+std::optional<std::size_t> Renderer::prepare(const DisplayObject& object, std::size_t from, qsizetype budget) {
     const DrawList list = DrawList::ofHidden(object, parentToPixelsOf(object), contentArea());
     const auto& items = list.items();
     if (from >= items.size())
@@ -77,10 +76,9 @@ std::optional<std::size_t> Renderer::prepare(const DisplayObject& object, std::s
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);
     PainterCanvas canvas(painter, rasters_, contentToPixels_.a);
-    QElapsedTimer watch;
-    watch.start();
+    const qsizetype madeBefore = rasters_.bytesMade();
     std::size_t next = from;
-    while (next < items.size() && (next == from || watch.nsecsElapsed() < std::chrono::nanoseconds(budget).count()))
+    while (next < items.size() && (next == from || rasters_.bytesMade() - madeBefore < budget))
         canvas.paint({items.begin() + static_cast<std::ptrdiff_t>(next++), 1}, contentArea());
     return next;
 }

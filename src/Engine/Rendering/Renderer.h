@@ -36,8 +36,9 @@ public:
     bool capture(const DisplayObject& object, const std::string& file);
     /// Reads and scales the pictures and texts of an object that is not shown yet, at the sizes at which it would show
     /// them where it stands, so that its first frame finds them ready. Starts at its `from`th item and stops once that
-    /// has taken about `budget`: returns the item to go on from, or nothing when there was nothing left to prepare.
-    std::optional<std::size_t> prepare(const DisplayObject& object, std::size_t from, Duration budget);
+    /// has made about `budget` bytes of images: returns the item to go on from, or nothing when there was nothing left
+    /// to prepare. The work is measured rather than timed, so that a run plays the same however busy the machine is.
+    std::optional<std::size_t> prepare(const DisplayObject& object, std::size_t from, qsizetype budget);
 
     // For display objects.
     void invalidate() { isStale_ = true; }

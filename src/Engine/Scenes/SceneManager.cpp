@@ -68,8 +68,8 @@ void SceneManager::deferOverlay(std::string_view name, std::any route, OverlayOp
 }
 
 void SceneManager::prepare(std::string_view name, std::any route, std::function<void()> then) {
-    /// About a quarter of a frame, beside the frame's own work.
-    constexpr Duration budget = 4ms;
+    // Reading and scaling a mebibyte of pictures takes about a quarter of a frame, beside the frame's own work.
+    constexpr qsizetype budget = qsizetype{1} << 20;
     auto from = std::make_shared<std::optional<std::size_t>>();
     auto frames = std::make_shared<Handle>();
     *frames = scope_.eachFrame([this, name, route = std::move(route), then = std::move(then), from, frames](Duration) {

@@ -282,7 +282,7 @@ TEST_F(RendererTest, WhatIsPreparedAheadIsReadAFewAtATimeAndNotAgainWhenShown) {
     scene.setVisible(false);
 
     std::vector<std::size_t> steps;
-    for (auto next = std::optional<std::size_t>(0); next; next = runtime.renderer().prepare(scene, *next, 0ms))
+    for (auto next = std::optional<std::size_t>(0); next; next = runtime.renderer().prepare(scene, *next, 0))
         steps.push_back(*next);
     EXPECT_EQ(steps, (std::vector<std::size_t>{0, 1, 2}));
     EXPECT_EQ(device.paint(), 405 * 720);
