@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace Engine {
 namespace {
@@ -22,19 +23,25 @@ PixelSize sizeToFit(const QScreen& screen) {
     return {9 * unit, 16 * unit};
 }
 
-/// For measuring the start, with TILUKA_QUIT_AFTER_FIRST_FRAME set: the process ends as soon as the first frame has
-/// gone to the display, with nothing torn down, so that a profile holds the start and nothing else.
+/// Runs its action once the first frame has gone to the display.
 class FirstFrameWatch : public QObject {
 public:
-    explicit FirstFrameWatch(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    FirstFrameWatch(QWidget& window, std::function<void()> action) : QObject(&window), action_(std::move(action)) {
+        window.installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* window, QEvent* event) override {
         // The paint and its flush to the display are done by the time that the event loop turns again.
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] { std::_Exit(EXIT_SUCCESS); });
+        if (event->type() == QEvent::Paint) {
+            window->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { action_(); });
+        }
         return false;
     }
+
+private:
+    std::function<void()> action_;
 };
 
 } // namespace
@@ -57,8 +64,12 @@ Host::Host(const Game& game, const Options& options)
     if (!hasStarted())
         return;
     runtime_->notify(SystemEvent::Type::applicationStart);
+    // For measuring the start: the process ends as soon as the first frame has gone to the display, with nothing torn
+    // down, so that a profile holds the start and nothing else.
     if (qEnvironmentVariableIsSet("TILUKA_QUIT_AFTER_FIRST_FRAME"))
-        new FirstFrameWatch(window_);
+        new FirstFrameWatch(window_, [] { std::_Exit(EXIT_SUCCESS); });
+    else // Not before: the loader would hold up the window's own loading of its plugins.
+        new FirstFrameWatch(window_, [this] { audio_.loadInTheBackground(); });
     window_.show();
 }
 

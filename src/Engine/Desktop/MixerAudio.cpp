@@ -54,6 +54,18 @@ struct MixerAudio::Mixer {
 
 MixerAudio::MixerAudio(Console& console) : console_(console) {}
 
+void MixerAudio::loadInTheBackground() {
+    // Only the loader's own calls run there; everything else of the library is called from this thread.
+    if (!hasTriedToOpen_ && !loading_.valid())
+        loading_ = std::async(std::launch::async, &loadLibrary);
+}
+
+MixerAudio::Library MixerAudio::loadLibrary() {
+    Library loaded;
+    loaded.mix = MixerLibrary::load(loaded.error);
+    return loaded;
+}
+
 MixerAudio::~MixerAudio() = default;
 
 std::optional<Audio::Sound> MixerAudio::loadSound(const std::string& assetPath) {
@@ -108,8 +120,7 @@ bool MixerAudio::open() {
     if (std::exchange(hasTriedToOpen_, true))
         return mixer_ != nullptr;
 
-    std::string error;
-    auto mix = MixerLibrary::load(error);
+    auto [mix, error] = loading_.valid() ? loading_.get() : loadLibrary();
     if (!mix) {
         console_.writeLine("Playing without sound: " + error);
         return false;

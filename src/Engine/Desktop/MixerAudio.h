@@ -2,14 +2,17 @@
 
 #include "Engine/Services/Audio.h"
 
+#include <future>
 #include <memory>
+#include <string>
 
 namespace Engine {
 
 class Console;
+struct MixerLibrary;
 
-/// Audio through SDL's mixer, of which a process has one. The library is loaded, and the device opened, when the first
-/// sound is.
+/// Audio through SDL's mixer, of which a process has one. The library is loaded when the first sound is, or before on a
+/// thread of its own, and the device is opened when the first sound is.
 class MixerAudio : public Audio {
 public:
     explicit MixerAudio(Console& console);
@@ -23,6 +26,9 @@ public:
 
     /// For the time that the game spends in the background.
     void setPaused(bool isPaused);
+    /// Loads the library on a thread of its own, so that the first sound does not wait for the dynamic linking of it
+    /// and of the fifty libraries that it brings, a dozen milliseconds.
+    void loadInTheBackground();
 
 private:
     struct Mixer;
@@ -31,7 +37,15 @@ private:
     template <class Loaded>
     std::optional<Sound> keep(Loaded loaded, const std::string& assetPath);
 
+    /// The library, or why there is none.
+    struct Library {
+        std::unique_ptr<MixerLibrary> mix;
+        std::string error;
+    };
+    static Library loadLibrary();
+
     Console& console_;
+    std::future<Library> loading_;
     std::unique_ptr<Mixer> mixer_;
     bool hasTriedToOpen_ = false;
 };
