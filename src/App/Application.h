@@ -90,12 +90,12 @@ struct Application {
     Managers::TutorialManager tutorial{runtime, network, mentor};
 
     // The login
-    Managers::Loaders::PlayerLoader playerLoader{
-        {runtime, settings, storage, storageWarning, mainPlayer, analytics, themes, audio, alerts, network, tutorial}};
-    Managers::MobileNumberManager mobileNumbers{runtime, storage, mainPlayer, alerts, network};
     Managers::ServerNotices notices{{runtime, mainPlayer, alerts, gameController, taskBanners}};
+    Managers::Loaders::PlayerLoader playerLoader{{runtime, settings, storage, storageWarning, notices, mainPlayer,
+                                                  analytics, themes, audio, alerts, network, tutorial}};
+    Managers::MobileNumberManager mobileNumbers{runtime, storage, mainPlayer, alerts, network};
     Managers::MainMenuPrompts menuPrompts{
-        {runtime.scenes(), alerts, storageWarning, notifications, gameController, rateMe}};
+        {runtime.scenes(), alerts, storageWarning, notices, notifications, gameController, rateMe}};
 
 private:
     void defineScenes();

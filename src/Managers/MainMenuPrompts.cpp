@@ -5,12 +5,15 @@
 #include "Managers/GameController.h"
 #include "Managers/NotificationManager.h"
 #include "Managers/RateMeManager.h"
+#include "Managers/ServerNotices.h"
 #include "Managers/StorageWarning.h"
 
 namespace Managers {
 
 void MainMenuPrompts::prompt(const Scenes::MainMenuScene::Params& occasion) {
     needs_.storageWarning.showWaiting([this, occasion] { choose(occasion); });
+    // After the prompt was asked for: asking for an overlay drops a notice asked for before it in the same moment.
+    needs_.notices.release();
 }
 
 void MainMenuPrompts::choose(const Scenes::MainMenuScene::Params& occasion) {

@@ -12,16 +12,19 @@ class Alerts;
 class GameController;
 class NotificationManager;
 class RateMeManager;
+class ServerNotices;
 class StorageWarning;
 
 /// Chooses what the player is asked or told on reaching the main menu after a login or a round: one thing at most,
-/// after the warning that the device keeps nothing, if that waits for this screen.
+/// after the warning that the device keeps nothing, if that waits for this screen. The server's notices that waited
+/// for it come over that, as a notice would; what awaits an answer comes back after them.
 class MainMenuPrompts {
 public:
     struct Needs {
         Engine::SceneManager& scenes;
         Alerts& alerts;
         StorageWarning& storageWarning;
+        ServerNotices& notices;
         NotificationManager& notifications;
         GameController& gameController;
         RateMeManager& rateMe;

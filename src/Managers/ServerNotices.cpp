@@ -16,6 +16,8 @@ namespace Managers {
 using Models::Replies::Notification;
 
 void ServerNotices::present(const Notification& notice) {
+    if (held_)
+        return held_->push_back(notice);
     using Type = Constants::In_Game_Notification_Type;
     if (!notice.notificationType)
         return showMessage(notice, false);
@@ -37,6 +39,20 @@ void ServerNotices::present(const Notification& notice) {
     }
 }
 
+void ServerNotices::hold() {
+    if (!held_)
+        held_.emplace();
+}
+
+void ServerNotices::release() {
+    if (!held_)
+        return;
+    const std::vector<Notification> held = std::move(*held_);
+    held_.reset();
+    for (const Notification& notice : held)
+        present(notice);
+}
+
 void ServerNotices::offerUpdate(const Notification& notice, bool mayWait) {
     const auto openLink = [&dialogs = needs_.runtime.services().dialogs, url = notice.url.value_or("")] {
         if (!url.empty())
@@ -52,7 +68,8 @@ void ServerNotices::offerUpdate(const Notification& notice, bool mayWait) {
 }
 
 void ServerNotices::offerGame(const Notification& notice) {
-    // Before the login has ended there is no player to join with; its reply tells of the invitation again.
+    // Before the login's answer there is no player to join with, and the answer tells of the invitation again. From
+    // the answer on, it is held for the login's screen, by which the player is filled in.
     if (needs_.runtime.scenes().isCurrent<Scenes::GameScene>() || !needs_.mainPlayer.isLoaded())
         return;
     needs_.alerts.showUnlessReplaced(Alerts::question("پیام", notice.content.value_or(""), "بله",

@@ -57,7 +57,7 @@ TEST_F(ServerNotices, AnInvitationLeadsToAGameWithFriendsButNeverInterruptsALogi
     };
     client.logIn();
     client.start();
-    client.wait(1200ms);
+    client.wait(500ms); // Before the login's answer, which tells of the invitation again.
     EXPECT_FALSE(isInvitationShown());
 
     client.waitFor<Scenes::MainMenuScene>();

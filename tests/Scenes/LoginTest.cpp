@@ -7,6 +7,7 @@
 namespace Tests {
 namespace {
 
+using NetworkEventTypesData::Game_Join;
 using NetworkEventTypesData::Player_Load;
 using testing::HasSubstr;
 using testing::Not;
@@ -243,6 +244,71 @@ TEST_F(Login, OnAndroidItWaitsForTheAnswerAboutThePhoneState) {
     client.click("firstButton");
     client.waitFor<Scenes::MainMenuScene>();
 }
+
+/// A notice that comes after the answer, over the loading scene, which the login's first screen would close.
+struct LateNotice {
+    const char* what;
+    /// On a new install it comes on the player's own channel while the menu is prepared; else, in the pause after the
+    /// answer.
+    bool isFirstStart = false;
+    const char* name = "نیما";
+    bool hasNumber = true;
+    Constants::In_Game_Notification_Type type = Constants::In_Game_Notification_Type::SoftNotice;
+    const char* answer = "بعدا";
+    std::string_view overlayAfter; ///< Of a notice that does not lead elsewhere.
+
+    friend void PrintTo(const LateNotice& notice, std::ostream* out) { *out << notice.what; }
+};
+
+struct NoticeAtTheEndOfTheLogin : Login, testing::WithParamInterface<LateNotice> {};
+
+TEST_P(NoticeAtTheEndOfTheLogin, WaitsForTheFirstScreenAndShowsOnceOverIt) {
+    const LateNotice& notice = GetParam();
+    if (!notice.isFirstStart)
+        client.logIn();
+    client.account().name = notice.name;
+    if (!notice.hasNumber)
+        client.account().mobileNumber.clear();
+    server.befriend(client.account(), server.addPlayer("سارا"));
+    client.start();
+    if (notice.isFirstStart) {
+        client.waitUntil([this] { return client.isOn<Scenes::LoadingScene>() && client.app().mainPlayer.isLoaded(); },
+                         "the own channel");
+    } else {
+        waitForReply();
+    }
+    server.notify(client, notice.type, "یک خبر");
+    client.wait(2s);
+    ASSERT_TRUE(client.shows("یک خبر"));
+    EXPECT_EQ(client.sceneName(), notice.hasNumber ? Scenes::MainMenuScene::name : Scenes::LoadingScene::name);
+
+    client.clickText(notice.answer);
+    client.wait(1s);
+    EXPECT_FALSE(client.shows("یک خبر"));
+    if (notice.type == Constants::In_Game_Notification_Type::GameWithFriends) {
+        ASSERT_EQ(server.count(Game_Join), 1);
+        EXPECT_EQ(server.requests(Game_Join).front().gameJoinRequestData.game_type,
+                  static_cast<int>(Constants::Game_Types::WithFriends));
+    } else {
+        EXPECT_EQ(client.overlayName(), notice.overlayAfter);
+    }
+}
+
+constexpr auto invitation = Constants::In_Game_Notification_Type::GameWithFriends;
+INSTANTIATE_TEST_SUITE_P(, NoticeAtTheEndOfTheLogin,
+                         testing::Values(LateNotice{.what = "AnUpdate"},
+                                         LateNotice{.what = "AnInvitation", .type = invitation, .answer = "بله"},
+                                         LateNotice{.what = "AnInvitationOnTheFirstStart",
+                                                    .isFirstStart = true,
+                                                    .type = invitation,
+                                                    .answer = "بله"},
+                                         LateNotice{.what = "AfterItTheNewPlayerIsAskedForAName",
+                                                    .name = "Player1",
+                                                    .overlayAfter = Scenes::SetNameOverlay::name},
+                                         LateNotice{.what = "AfterItTheGateComesBack",
+                                                    .hasNumber = false,
+                                                    .overlayAfter = Scenes::MobileNumberVerificationOverlay::name}),
+                         [](const auto& test) { return std::string(test.param.what); });
 
 } // namespace
 } // namespace Tests

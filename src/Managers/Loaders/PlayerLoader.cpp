@@ -11,6 +11,7 @@
 #include "Managers/Loaders/ThemeLoader.h"
 #include "Managers/NetworkManager.h"
 #include "Managers/Routes.h"
+#include "Managers/ServerNotices.h"
 #include "Managers/StorageWarning.h"
 #include "Managers/TutorialManager.h"
 #include "Models/Amount.h"
@@ -85,6 +86,8 @@ void PlayerLoader::onReply(const Replies::PlayerLoad& reply) {
         needs_.runtime.dispatch(NetworkEventTypesData::Thrift_Unhandled_Error{});
         return;
     }
+    // Until the screen that this login puts up, which would close a notice shown over the loading scene.
+    needs_.notices.hold();
 
     // Kept before the pause, in which the game may be closed.
     SettingsModel(needs_.storage).setProperty(SettingsModel::restoreKey, reply.restoreKey);
@@ -127,13 +130,17 @@ void PlayerLoader::finishLogin(const Replies::PlayerLoad& reply) {
         // This frame has saved the settings: the menu is built and its pictures read in the frames after it, while only
         // the letters move, so that the frame that shows it has nothing else to do.
         needs_.runtime.scenes().prepareScene(Scenes::MainMenuScene{}, login_.guard([this] {
-            goToMainMenuScene(); // The menu's prompts show a waiting warning ahead of their own.
+            // The menu's prompts show what waited for it: a warning ahead of their own, and notices after it.
+            goToMainMenuScene();
             needs_.audio.playMusic(Data::MusicData::mainMusic);
         }));
         return;
     }
     openGate();
+    // Over the gate, which awaits an answer and comes back after them. A notice replaces the warning, as it would if
+    // it came a moment later.
     needs_.storageWarning.showWaiting();
+    needs_.notices.release();
     needs_.audio.playMusic(Data::MusicData::mainMusic);
 }
 

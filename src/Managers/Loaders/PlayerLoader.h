@@ -21,6 +21,7 @@ namespace Managers {
 class Alerts;
 class AudioManager;
 class NetworkManager;
+class ServerNotices;
 class StorageWarning;
 class TutorialManager;
 } // namespace Managers
@@ -37,6 +38,7 @@ public:
         const Data::Settings& settings;
         Models::SettingsModel::Storage& storage;
         StorageWarning& storageWarning;
+        ServerNotices& notices;
         Models::PlayerModel& mainPlayer;
         Libs::FlurryLibrary& analytics;
         ThemeLoader& themes;
