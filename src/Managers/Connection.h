@@ -25,7 +25,7 @@ public:
         virtual void messageHandler(const std::string& text) = 0;
         /// A login of the player as he is now.
         [[nodiscard]] virtual std::string encodeLogin() const = 0;
-        /// Whose waits for an answer there are.
+        /// Who is waiting for an answer.
         struct Awaited {
             bool byThePlayer = false;     ///< Behind the activity indicator, so that he can do nothing meanwhile.
             bool inTheBackground = false; ///< Without it, as a purchase waits.
