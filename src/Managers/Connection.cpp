@@ -27,8 +27,10 @@ void Connection::connect(const std::function<void()>& onConnected, const std::fu
     }
     traffic_.endAllWaits();
     login_ = {};
-    hub_ = std::make_unique<Libs::RelayboxLibrary>(runtime_,
-                                                   [this](const std::string& text) { traffic_.messageHandler(text); });
+    hub_ = std::make_unique<Libs::RelayboxLibrary>(runtime_, [this](const std::string& text) {
+        quiet_ = 0s;
+        traffic_.messageHandler(text);
+    });
     if (hub_->connect(settings_.Network_Server_Address, settings_.Network_Server_Port))
         onConnected();
     else
@@ -139,19 +141,30 @@ void Connection::watchConnection() {
 
     // A player who waits can do nothing that would notice the loss. The request may have been carried out, so it is
     // not sent again.
-    if (listener_.owner.isAlive() || runtime_.isActivityIndicatorOn() || traffic_.isAwaited() || ownLogin())
+    if (listener_.owner.isAlive() || runtime_.isActivityIndicatorOn() || traffic_.awaited() || ownLogin())
         onNetworkError();
 }
 
-/// A connection can die without ever closing, and the player would then wait for good.
+/// A connection can die without ever closing. The player would then wait for good, whatever else arrives; and what
+/// waits in the background would wait until the round's end.
 void Connection::watchSilence(Engine::Duration elapsed) {
     constexpr auto patience = 30s;
-    silence_ = !traffic_.isAwaited() && !ownLogin() ? 0s : silence_ + elapsed;
-    if (silence_ < patience)
-        return;
-    // The player is told of a failure, so nothing may follow it.
-    hub_->withdrawAll();
-    onNetworkError();
+    const Traffic::Awaited awaited = traffic_.awaited();
+    const bool playerWaits = awaited.byThePlayer || ownLogin();
+    playersWait_ = playerWaits ? playersWait_ + elapsed : 0s;
+    quiet_ = awaited.inTheBackground ? quiet_ + elapsed : 0s;
+    if (playersWait_ >= patience) {
+        // The player is told of a failure, so nothing may follow it.
+        hub_->withdrawAll();
+        return onNetworkError();
+    }
+    // A line that carries messages is alive, and its answer may yet come. One that carries nothing may be dead or
+    // merely quiet, and nobody is stuck: a new connection ends the waits of what went out on this one, and its login
+    // tells the gold that the server has charged. The count starts again, so that one attempt is not renewed over.
+    if (!playerWaits && quiet_ >= patience) {
+        quiet_ = 0s;
+        renewConnection();
+    }
 }
 
 } // namespace Managers

@@ -25,8 +25,14 @@ public:
         virtual void messageHandler(const std::string& text) = 0;
         /// A login of the player as he is now.
         [[nodiscard]] virtual std::string encodeLogin() const = 0;
-        /// Someone waits for an answer.
-        [[nodiscard]] virtual bool isAwaited() const = 0;
+        /// Who is waiting for an answer.
+        struct Awaited {
+            bool byThePlayer = false;     ///< Behind the activity indicator, so that he can do nothing meanwhile.
+            bool inTheBackground = false; ///< Without it, as a purchase waits.
+            /// Someone waits.
+            explicit operator bool() const { return byThePlayer || inTheBackground; }
+        };
+        [[nodiscard]] virtual Awaited awaited() const = 0;
         /// Ends the waits for those requests, by their text, that can have no answer now.
         virtual void endWaitsIf(const std::function<bool(const std::string& text)>& isLost) = 0;
         void endAllWaits() {
@@ -107,7 +113,8 @@ private:
 
     std::unique_ptr<Libs::RelayboxLibrary> hub_;
     Login login_;
-    Engine::Duration silence_{}; ///< How long the player has been waiting for an answer.
+    Engine::Duration playersWait_{}; ///< How long the player has been waiting for an answer.
+    Engine::Duration quiet_{};       ///< How long nothing has arrived while something waits in the background.
     Listener listener_;
 
     Engine::Scope scope_;

@@ -170,6 +170,13 @@ NetworkManager::endWaits(const std::function<bool(const std::string&, const Wait
     return ended;
 }
 
+Connection::Traffic::Awaited NetworkManager::awaited() const {
+    Awaited awaited;
+    for (const auto& [type, wait] : waits_)
+        (wait.showsIndicator() ? awaited.byThePlayer : awaited.inTheBackground) = true;
+    return awaited;
+}
+
 void NetworkManager::endWaitsIf(const std::function<bool(const std::string& text)>& isLost) {
     // All are ended before anyone is told, who may send again.
     for (const Wait& wait : endWaits([&isLost](const std::string&, const Wait& wait) { return isLost(wait.text); })) {

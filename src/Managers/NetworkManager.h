@@ -153,7 +153,7 @@ private:
     void saveMainChannel(std::string_view channel);
     void watchEachFrame();
 
-    [[nodiscard]] bool isAwaited() const override { return !waits_.empty(); }
+    [[nodiscard]] Awaited awaited() const override;
     void endWaitsIf(const std::function<bool(const std::string& text)>& isLost) override;
     /// Returns the waits that it has ended.
     std::vector<Wait> endWaits(const std::function<bool(const std::string& type, const Wait&)>& isOver);

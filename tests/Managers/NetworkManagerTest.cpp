@@ -144,6 +144,17 @@ TEST_F(NetworkManager, AWaitInTheBackgroundShowsNoIndicatorAndHearsOnceThatItsAn
     EXPECT_THAT(calls, ElementsAre("jumped", "lost", "lost"));
 }
 
+TEST_F(NetworkManager, AWaitInTheBackgroundDoesNotKeepTheIndicatorOnAfterTheOnesThatShowIt) {
+    network.sendAwaited(app, screen, Requests::GameBoostScore{"7"}, note("boosted"), {},
+                        [this] { calls.emplace_back("lost"); });
+    jump();
+    device.frame();
+    EXPECT_TRUE(isWaiting());
+    receive(jumpReply());
+    EXPECT_FALSE(isWaiting());
+    EXPECT_THAT(calls, ElementsAre("jumped"));
+}
+
 TEST_F(NetworkManager, AGoneOwnerHearsNothingAndLeavesNoIndicatorOn) {
     jump();
     screen.clear();

@@ -79,7 +79,7 @@ TEST_F(Boosters, AScoreBoostEndsWithItsRound) {
     expectInStep(1);
 }
 
-TEST_F(Boosters, AKeyWorksAgainAfterARefusalOrAnAnswerThatNeverComes) {
+TEST_F(Boosters, AKeyWorksAgainAfterARefusalOrARequestThatIsNeverWritten) {
     for (const auto& [key, type] :
          {std::pair{"boostScore", Type::Game_Boost_Score}, std::pair{"boostHint", Type::Game_Boost_Get_Hint}}) {
         server.refuseNext(type, "حالا نه");
@@ -90,14 +90,29 @@ TEST_F(Boosters, AKeyWorksAgainAfterARefusalOrAnAnswerThatNeverComes) {
         EXPECT_EQ(server.count(type), 2) << key;
     }
 
-    // A connection that answers nothing is given up, however long it seems open.
-    server.dropNext(Type::Game_Boost_Get_Hint);
-    client.click("boostHint");
-    client.wait(20s);
+    // The connection stays open, and nothing else would tell that this one can have no answer.
+    client.network.connections.back()->failsSends = true;
     client.tap("boostHint");
-    client.waitForText("اتصال خود به اینترنت");
+    client.network.connections.back()->failsSends = false;
+    client.wait(500ms);
     EXPECT_TRUE(client.get<Components::UIComponents::ButtonComponent>("boostHint").isEnabled());
+    client.click("boostHint");
     EXPECT_EQ(server.count(Type::Game_Boost_Get_Hint), 3);
+}
+
+TEST_F(Boosters, APurchaseWithoutAnAnswerGivesItsKeyBackInTheNextRound) {
+    server.dropNext(Type::Game_Boost_Score);
+    client.click("boostScore");
+    server.finishRound(client);
+    waitForResult();
+    client.click("backButton");
+    joinRound(client);
+    // Nothing waits for it any more, which would renew a quiet line.
+    const int logins = server.count(Type::Player_Load);
+    client.wait(40s);
+    EXPECT_EQ(server.count(Type::Player_Load), logins);
+    client.click("boostScore");
+    EXPECT_EQ(server.count(Type::Game_Boost_Score), 2);
 }
 
 TEST_F(Boosters, APurchaseThatWaitsForTheConnectionIsNotMadeTwice) {

@@ -1,3 +1,4 @@
+#include "Components/UIComponents/ButtonComponent.h"
 #include "Engine/Desktop/FramePacing.h"
 #include "Managers/Round/RoundTest.h"
 #include "server/World.h"
@@ -185,6 +186,65 @@ TEST_F(Interruptions, AResultThatASilentLineSwallowedIsMadeFromTheServersRecord)
     EXPECT_FALSE(client.isWaiting());
     EXPECT_THAT(textIn(client, "rankTable"), HasSubstr(convertEnglishNumberToPersian(word.score) + " نیما"));
 }
+
+/// A request whose answer the server never sends: the player waits for a jump behind the indicator, and not for a
+/// purchase. Meanwhile an opponent lays a word every five seconds, or nothing at all arrives.
+struct Unanswered {
+    std::string_view name;
+    bool isJump;
+    bool wordsArrive;
+    Engine::Duration waited;
+    bool isAlerted; ///< Otherwise the round goes on.
+    bool isRenewed; ///< The player has been logged in again, on a new connection.
+    bool isKeyBack; ///< A second press buys again.
+};
+
+struct UnansweredRequest : Interruptions, testing::WithParamInterface<Unanswered> {};
+
+TEST_P(UnansweredRequest, EndsTheRoundOnlyIfThePlayerWaitsForIt) {
+    const Unanswered& when = GetParam();
+    const auto& key = client.get<Components::UIComponents::ButtonComponent>("boostScore");
+    if (when.isJump) {
+        askForJump();
+        server.dropNext(Type::Game_Jump);
+        client.clickText("بله");
+    } else {
+        server.dropNext(Type::Game_Boost_Score);
+        client.click("boostScore");
+    }
+    const std::pair face{key.isEnabled(), key.alpha()};
+    for (Engine::Duration waited{}; waited < when.waited; waited += 5s) {
+        if (when.wordsArrive)
+            server.layOpponentWord(client, {.near = 140});
+        client.wait(std::min<Engine::Duration>(5s, when.waited - waited));
+    }
+
+    EXPECT_EQ(client.shows("اتصال خود به اینترنت"), when.isAlerted);
+    EXPECT_EQ(server.count(Type::Player_Load), when.isRenewed ? 2 : 1);
+    if (when.isAlerted)
+        return;
+    EXPECT_TRUE(client.isOn<Scenes::GameScene>());
+    EXPECT_EQ(client.overlayName(), "");
+    if (when.isKeyBack) {
+        // The login on the new connection tells what the lost answer would have.
+        EXPECT_EQ(textIn(client, "gold"), convertEnglishNumberToPersian(client.account().gold));
+    } else {
+        EXPECT_EQ((std::pair{key.isEnabled(), key.alpha()}), face);
+    }
+    client.click("boostScore");
+    EXPECT_EQ(server.count(Type::Game_Boost_Score), when.isKeyBack ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interruptions, UnansweredRequest,
+    testing::Values(Unanswered{.name = "PurchaseOnALineThatCarriesWords", .wordsArrive = true, .waited = 45s},
+                    Unanswered{.name = "PurchaseOnASilentLine", .waited = 33s, .isRenewed = true, .isKeyBack = true},
+                    Unanswered{.name = "JumpOnALineThatCarriesWords",
+                               .isJump = true,
+                               .wordsArrive = true,
+                               .waited = 31s,
+                               .isAlerted = true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Interruptions, AnUnansweredQuestionForTheResultIsAskedOnANewConnection) {
     server.dropNext(Type::Game_Result);
