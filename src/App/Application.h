@@ -58,7 +58,7 @@ struct Application {
     Managers::StorageWarning storageWarning{runtime, alerts};
     Models::SettingsModel::Storage storage{runtime.services(), [this] { storageWarning.report(); }};
     Models::PlayerModel mainPlayer{runtime.services().system.info(), settings._storeId};
-    Managers::AppManager appManager{runtime, settings, analytics, alerts, mainPlayer};
+    Managers::AppManager appManager{runtime, settings, analytics, alerts, mainPlayer, storage};
 
     // The connection
     Managers::NetworkManager network{runtime, settings, storage, alerts, mainPlayer};

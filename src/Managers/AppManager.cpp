@@ -20,9 +20,9 @@ namespace Managers {
 using Utils::ToolBox::SystemTools::isAndroid;
 
 AppManager::AppManager(Engine::Runtime& runtime, const Data::Settings& settings, Libs::FlurryLibrary& analytics,
-                       Alerts& alerts, const Models::PlayerModel& mainPlayer)
+                       Alerts& alerts, const Models::PlayerModel& mainPlayer, Models::SettingsModel::Storage& storage)
     : runtime_(runtime), settings_(settings), analytics_(analytics), alerts_(alerts), mainPlayer_(mainPlayer),
-      scope_(runtime) {}
+      storage_(storage), scope_(runtime) {}
 
 void AppManager::init() {
     Engine::System& system = runtime_.services().system;
@@ -76,8 +76,11 @@ void AppManager::onApplicationResume() {
     runtime_.services().localNotifications.cancelAll();
 }
 
+/// What the device refused in this run goes with it, a new account's restore code even, unless it takes it now: the
+/// folder may have been mended since the last save.
 void AppManager::onApplicationExit() {
     thriftErrorListener_.cancel();
+    Models::SettingsModel::retryUnsaved(storage_);
 }
 
 void AppManager::onUnhandledErrorEvent(const Engine::UnhandledError& event) {

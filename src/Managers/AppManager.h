@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Scope.h"
 #include "Engine/Core/SystemEvents.h"
+#include "Models/SettingsModel.h"
 
 #include <optional>
 
@@ -19,11 +20,11 @@ namespace Managers {
 
 class Alerts;
 
-/// Starts the game and answers the phone: the background and the way back from it, errors, the back key.
+/// Starts the game and answers the phone: the background and the way back from it, the end, errors, the back key.
 class AppManager {
 public:
     AppManager(Engine::Runtime& runtime, const Data::Settings& settings, Libs::FlurryLibrary& analytics, Alerts& alerts,
-               const Models::PlayerModel& mainPlayer);
+               const Models::PlayerModel& mainPlayer, Models::SettingsModel::Storage& storage);
 
     /// Ends by going to the loading scene.
     void init();
@@ -44,6 +45,7 @@ private:
     Libs::FlurryLibrary& analytics_;
     Alerts& alerts_;
     const Models::PlayerModel& mainPlayer_;
+    Models::SettingsModel::Storage& storage_;
     std::optional<std::chrono::seconds> suspendedAt_;
     Engine::Handle thriftErrorListener_;
     Engine::Scope scope_;

@@ -18,6 +18,23 @@ constexpr SettingsModel::Key<std::string> plainRestoreKey{SettingsModel::restore
 /// Up to here a double holds every whole number, and sums of two stay far from overflowing.
 constexpr double largestNumber = 9e15;
 
+/// Writes a code that protected storage refused. False while it is still refused.
+bool writeUnsavedRestoreKey(SettingsModel::Storage& storage) {
+    if (storage.unsavedRestoreKey &&
+        storage.services.vault.write(SettingsModel::restoreKey.name, *storage.unsavedRestoreKey))
+        storage.unsavedRestoreKey.reset();
+    return !storage.unsavedRestoreKey;
+}
+
+/// Writes a text of the file that the folder refused, and what the device could not store of itself. False while
+/// either is still refused.
+bool writeUnsavedFile(SettingsModel::Storage& storage) {
+    const bool isDeviceKept = storage.services.system.retryStoring();
+    if (storage.unsavedFile && storage.services.files.writeDocument(fileName, *storage.unsavedFile))
+        storage.unsavedFile.reset();
+    return isDeviceKept && !storage.unsavedFile;
+}
+
 } // namespace
 
 struct SettingsModel::Data {
@@ -65,14 +82,14 @@ std::string SettingsModel::text() const {
 
 /// A folder that was full or read-only may take them by now.
 void SettingsModel::writeUnsaved() {
-    if (!storage_.services.system.retryStoring())
+    if (!writeUnsavedFile(storage_))
         reportFailure();
-    if (!storage_.unsavedFile)
-        return;
-    if (storage_.services.files.writeDocument(fileName, *storage_.unsavedFile))
-        storage_.unsavedFile.reset();
-    else
-        reportFailure();
+}
+
+/// The code comes first: it is the player's one way back into the account.
+void SettingsModel::retryUnsaved(Storage& storage) {
+    writeUnsavedRestoreKey(storage);
+    writeUnsavedFile(storage);
 }
 
 template <class Value>
@@ -118,14 +135,10 @@ void SettingsModel::setProperty(Credential key, const std::string& value) {
 
 /// A code in the file, which earlier versions wrote there, is dropped only once protected storage holds one.
 void SettingsModel::protectRestoreKey() {
-    Engine::Vault& vault = storage_.services.vault;
-    if (storage_.unsavedRestoreKey) {
-        if (vault.write(restoreKey.name, *storage_.unsavedRestoreKey))
-            storage_.unsavedRestoreKey.reset();
-        else
-            reportFailure();
-    }
+    if (!writeUnsavedRestoreKey(storage_))
+        reportFailure();
 
+    Engine::Vault& vault = storage_.services.vault;
     const auto plain = getProperty(plainRestoreKey);
     if (plain && (plain->empty() || vault.read(restoreKey.name) || vault.write(restoreKey.name, *plain)))
         setProperty(plainRestoreKey, std::nullopt);

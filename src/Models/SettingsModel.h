@@ -50,6 +50,9 @@ public:
 
     void loadSettings();
     void save();
+    /// Tries once more to write what the device has refused in this run, for the game's end. Whatever is still refused
+    /// fails once more and is not told: there is no one left to tell.
+    static void retryUnsaved(Storage& storage);
 
     /// A value of the wrong type reads as absent.
     template <class Value>

@@ -24,7 +24,8 @@ struct AppFrame : UiTest {
     const Data::Settings settings{.Flurry_Android_API_KEY = "ANDROID", .Flurry_iOS_API_KEY = "OTHER"};
     Libs::FlurryLibrary analytics{device.analytics, settings};
     Models::PlayerModel player{device.system.info(), settings._storeId};
-    Managers::AppManager manager{runtime, settings, analytics, alerts, player};
+    Models::SettingsModel::Storage storage{runtime.services()};
+    Managers::AppManager manager{runtime, settings, analytics, alerts, player, storage};
     Engine::Scope scope{runtime};
 
     void start() {

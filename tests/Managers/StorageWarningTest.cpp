@@ -2,10 +2,13 @@
 #include "Support/World.h"
 #include "server/World.h" // IWYU pragma: keep
 
+#include <array>
+
 namespace Tests {
 namespace {
 
 using Gate = Scenes::MobileNumberVerificationOverlay;
+using NetworkEventTypesData::Player_Load;
 using testing::HasSubstr;
 
 constexpr std::string_view warning = "پیشرفتت روی این دستگاه نگه داشته نمی‌شه";
@@ -50,6 +53,10 @@ struct StorageWarning : World {
             return client.vault.values["restoreKey"] == client.account().restoreCode;
         }
         return false;
+    }
+
+    [[nodiscard]] std::array<int, 3> writesTried() const {
+        return {client.files.faults.writes, client.system.faults.writes, client.vault.faults.writes};
     }
 
     void enter(const std::string& text) {
@@ -103,6 +110,46 @@ std::string nameOf(const testing::TestParamInfo<Kind>& test) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WhatCannotBeKept, testing::Values(Kind::settings, Kind::deviceId, Kind::restoreKey), nameOf);
+
+/// Whether the device takes writes again by the time that the game ends.
+struct AtTheEnd : StorageWarning, testing::WithParamInterface<bool> {};
+
+TEST_P(AtTheEnd, WhatWasRefusedIsTriedOnceMoreAndNothingIsShown) {
+    const bool takesWrites = GetParam();
+    for (const Kind kind : {Kind::settings, Kind::deviceId, Kind::restoreKey})
+        failFromNowOn(kind);
+    client.start();
+    client.waitFor<Scenes::MainMenuScene>();
+    client.waitForText(warning);
+    read();
+    const Server::Account account = client.account();
+
+    if (takesWrites)
+        makeRoom();
+    const std::array<int, 3> before = writesTried();
+    client.end();
+    EXPECT_EQ(writesTried(), (std::array{before[0] + 1, before[1] + 1, before[2] + 1}));
+    EXPECT_EQ(client.overlayName(), "");
+    EXPECT_FALSE(client.shows(warning));
+    for (const Kind kind : {Kind::settings, Kind::deviceId, Kind::restoreKey})
+        EXPECT_EQ(isKept(kind), takesWrites) << nameOf({kind, 0});
+    if (!takesWrites)
+        return;
+
+    // A device id that was not kept would be drawn anew, and the next start would be a new player.
+    if (client.system.isIdUnsaved)
+        client.system.reported.deviceId = "drawn-anew";
+    client.start();
+    client.waitFor<Scenes::MainMenuScene>();
+    EXPECT_EQ(server.requests(Player_Load).back().playerLoadRequestData.restore_code, account.restoreCode);
+    EXPECT_EQ(client.account().id, account.id);
+    client.wait(3s);
+    EXPECT_FALSE(client.shows(warning));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AtTheEnd, testing::Bool(), [](const auto& test) {
+    return test.param ? "TheDeviceTakesWrites" : "TheDeviceStillRefuses";
+});
 
 TEST_F(StorageWarning, ComesBeforeTheNamePromptWhichFollowsIt) {
     client.account().name = "Player7";

@@ -1,5 +1,6 @@
 #include "Support/RealGame.h"
 
+#include <QDir>
 #include <QThread>
 
 #include <csignal>
@@ -115,6 +116,39 @@ TEST_F(RealPrograms, ANewcomersNameFieldTakesAnIBeamAndTheMenuAnArrowAfterIt) {
     waitUntilShown({"header", "friendButton"});
     EXPECT_EQ(pointAt("header"), "left_ptr");
     EXPECT_EQ(finish().name, "nima");
+}
+
+TEST_F(RealPrograms, WhatTheFolderRefusedIsWrittenAsTheGameEndsAndTheNextStartIsTheSameAccount) {
+    // A file in the folder's place: no write can make the folder, not even one of root, whom permissions do not stop.
+    const QString folder = gameFolder.path();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QFile(folder).open(QFile::WriteOnly));
+    twin.files.faults.firstFailing = 1;
+    twin.vault.faults.firstFailing = 1;
+    startServer();
+    startGame();
+    twin.start();
+    twin.waitFor<Scenes::MainMenuScene>();
+    twin.waitForText("پیشرفتت روی این دستگاه نگه داشته نمی‌شه");
+    twin.wait(1s);
+    waitUntilShown({"firstButton"});
+
+    ASSERT_TRUE(QFile::remove(folder));
+    twin.files.faults = {};
+    twin.vault.faults = {};
+    game->signal(SIGTERM);
+    EXPECT_EQ(game->exitStatus(), 0);
+    twin.end();
+    for (const char* document : {"device-id", "settings.txt", "restoreKey.1.vault"})
+        EXPECT_TRUE(QFile::exists(QDir(folder).filePath(document))) << document;
+
+    startGame();
+    twin.start();
+    twin.waitFor<Scenes::MainMenuScene>();
+    twin.wait(1s);
+    waitUntilShown({"header", "friendButton"});
+    // The newest account: a second start that made one of its own would leave it behind.
+    EXPECT_EQ(finish().id, twin.account().id);
 }
 
 } // namespace

@@ -42,6 +42,8 @@ public:
     void advance(Duration duration);
     void suspend() { runtime_->notify(SystemEvent::Type::applicationSuspend); }
     void resume() { runtime_->notify(SystemEvent::Type::applicationResume); }
+    /// Tells the game that it ends, as a host does before it tears the game down.
+    void end() { runtime_->notify(SystemEvent::Type::applicationExit); }
 
     // The finger, in content coordinates. None of these takes time.
     void press(Point position);
