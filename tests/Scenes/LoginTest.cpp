@@ -141,6 +141,19 @@ TEST_F(Login, ARefusalIsShownAndNothingIsRetried) {
     EXPECT_EQ(server.count(Player_Load), 1);
 }
 
+TEST_F(Login, WhatWaitedForAnOvertakenLoginShowsOverTheRefusalOfTheNext) {
+    client.logIn();
+    client.start();
+    waitForReply();
+    server.notify(client, Constants::In_Game_Notification_Type::SoftNotice, "یک خبر");
+    client.wait(100ms);
+    server.refuseNext(Player_Load, "حساب شما بسته است");
+    client.runtime().scenes().gotoScene(Scenes::LoadingScene{});
+    client.waitForText("یک خبر");
+    client.clickText("بعدا");
+    client.waitForText("حساب شما بسته است");
+}
+
 TEST_F(Login, AReplyWithoutAnIdIsNotBelievedAndThePlayerMayTryAgain) {
     client.logIn();
     editPlayer([](auto& player) {

@@ -105,6 +105,9 @@ void PlayerLoader::onRefusal(const Replies::Error& error) {
     auto alert = Alerts::failure(error.errorMessage.value_or(""), false);
     alert.mustBeAnswered = true; // Nothing else tells the player why the game does not start.
     needs_.alerts.showAlertOverlay(std::move(alert));
+    // No screen follows a refusal. What waited for an earlier login's screen, which this one overtook, comes now, and
+    // the refusal after it.
+    needs_.notices.release();
 }
 
 void PlayerLoader::finishLogin(const Replies::PlayerLoad& reply) {
