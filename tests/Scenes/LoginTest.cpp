@@ -2,6 +2,7 @@
 #include "Engine/Display/Text.h"
 #include "Engine/Widgets/ProgressView.h"
 #include "Support/World.h"
+#include "server/Messages.h"
 #include "server/World.h" // IWYU pragma: keep
 
 namespace Tests {
@@ -152,6 +153,17 @@ TEST_F(Login, WhatWaitedForAnOvertakenLoginShowsOverTheRefusalOfTheNext) {
     client.waitForText("یک خبر");
     client.clickText("بعدا");
     client.waitForText("حساب شما بسته است");
+}
+
+TEST_F(Login, AnErrorThatNobodyAskedForInThePauseLetsNoNoticeGoBeforeTheMenu) {
+    client.logIn();
+    client.start();
+    waitForReply();
+    server.push(client, Server::errorMessage("خطای بی‌جا", ownChannel()));
+    server.notify(client, Constants::In_Game_Notification_Type::SoftNotice, "یک خبر");
+    client.waitFor<Scenes::MainMenuScene>();
+    client.wait(1s);
+    EXPECT_TRUE(client.shows("یک خبر"));
 }
 
 TEST_F(Login, AReplyWithoutAnIdIsNotBelievedAndThePlayerMayTryAgain) {

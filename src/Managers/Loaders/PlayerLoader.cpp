@@ -106,8 +106,9 @@ void PlayerLoader::onRefusal(const Replies::Error& error) {
     alert.mustBeAnswered = true; // Nothing else tells the player why the game does not start.
     needs_.alerts.showAlertOverlay(std::move(alert));
     // No screen follows a refusal. What waited for an earlier login's screen, which this one overtook, comes now, and
-    // the refusal after it.
-    needs_.notices.release();
+    // the refusal after it. An error that nobody asked for, after the answer, is no refusal of this login.
+    if (isAwaitingReply_)
+        needs_.notices.release();
 }
 
 void PlayerLoader::finishLogin(const Replies::PlayerLoad& reply) {
